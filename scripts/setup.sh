@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Tinctora need on a Debian machine.
+# Quick when everything is already there: only missing packages are fetched.
+set -euo pipefail
+
+packages=(
+  cmake g++ googletest                      # native core build and tests
+  g++-mingw-w64-x86-64-posix                # cross build of tinctora.exe
+  wine wine64                               # running the exe on Linux
+  xvfb xauth                                # a virtual display for tests and headless runs
+  xdotool x11-utils                         # looking at windows from outside
+  fp-utils                                  # chmcmd, which builds help.chm
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+sudo=""
+if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "setup: done"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite: the native core tests, then the
+# Windows-side tests (core again, ui, e2e) under Wine on a virtual display.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+
+scripts/setup.sh
+jobs="$(nproc)"
+
+cmake --preset native >/dev/null
+cmake --build --preset native -j "$jobs"
+ctest --preset native -j "$jobs"
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
+
+source scripts/wine-env.sh "$root/build/windows/wineprefix" N
+ensure_wine_prefix
+
+xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows"

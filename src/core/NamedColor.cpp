@@ -1,0 +1,26 @@
+#include "core/NamedColor.h"
+
+#include "core/Error.h"
+#include "core/IntText.h"
+#include "core/TextLines.h"
+
+#include <utility>
+
+std::vector<std::string> ReadColorListText(std::string_view Text)
+{
+    return SplitLines(Text);
+}
+
+std::uint32_t NamedColorValue(const std::vector<std::string>& ColorList, int Index)
+{
+    if (Index < 0 || static_cast<std::size_t>(Index) >= ColorList.size())
+        throw ListIndexError(Index);
+
+    // RRGGBB becomes BBGGRR, which read as hex is the colour value with red in the low byte.
+    std::string digits = ColorList[static_cast<std::size_t>(Index)];
+    if (digits.size() < 6)
+        throw InvalidIntegerError("$00" + digits);
+    std::swap(digits[0], digits[4]);
+    std::swap(digits[1], digits[5]);
+    return static_cast<std::uint32_t>(StrToInt("$00" + digits));
+}

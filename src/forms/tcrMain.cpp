@@ -1,0 +1,289 @@
+#include "forms/tcrMain.h"
+
+#include "core/AutoCopy.h"
+#include "core/ColorCode.h"
+#include "core/tcrRWOpt.h"
+#include "sys/Clipboard.h"
+#include "ui/Application.h"
+#include "ui/Screen.h"
+
+TMainForm* MainForm = nullptr;
+TEdit* CopyTarget = nullptr;
+int ZoomPointX = 0;
+int ZoomPointY = 0;
+std::string AutoCopyText;
+
+namespace {
+constexpr int kPickCursor = 1;
+constexpr TColor kSwatchColor = 0xC07410;
+constexpr TColor kCodeButtonFace = 0xF0F0F0;
+constexpr int kMagnifierSize = 101;
+
+void Place(TControl& control, TWinControl& parent, int left, int top, int width, int height) {
+    control.SetParent(&parent);
+    control.SetBounds(left, top, width, height);
+}
+
+void PlaceLabel(TLabel& label, TWinControl& parent, int left, int top, int width, int height, const char* caption) {
+    label.AutoSize = false;
+    Place(label, parent, left, top, width, height);
+    label.SetCaption(caption);
+}
+
+void PlaceGlyphButton(TTransparentButton& button, TWinControl& parent, int top, const char* caption) {
+    Place(button, parent, 15, top, 96, 25);
+    button.SetCaption(caption);
+}
+}  // namespace
+
+TMainForm::TMainForm()
+    : TModelForm(nullptr, "MainForm"),
+      imgHelp(this, "imgHelp"), imgMin(this, "imgMin"),
+      Shape3(this, "Shape3"), lblBox(this, "lblBox"), Label5(this, "Label5"), imgZoom(this, "imgZoom"),
+      Shape1(this, "Shape1"), Shape2(this, "Shape2"), Panel4(this, "Panel4"), edtZoom(this, "edtZoom"),
+      udZoom(this, "udZoom"),
+      btnR(this, "btnR"), pnlR(this, "pnlR"), edtR(this, "edtR"),
+      btnG(this, "btnG"), pnlG(this, "pnlG"), edtG(this, "edtG"),
+      btnB(this, "btnB"), pnlB(this, "pnlB"), edtB(this, "edtB"),
+      btnH(this, "btnH"), pnlH(this, "pnlH"), edtH(this, "edtH"),
+      btnS(this, "btnS"), pnlS(this, "pnlS"), edtS(this, "edtS"),
+      btnL(this, "btnL"), pnlL(this, "pnlL"), edtL(this, "edtL"),
+      btnHTML(this, "btnHTML"), pnlHTML(this, "pnlHTML"), edtHTML(this, "edtHTML"),
+      btnDELPHI(this, "btnDELPHI"), pnlDELPHI(this, "pnlDELPHI"), edtDELPHI(this, "edtDELPHI"),
+      btnVC(this, "btnVC"), pnlVC(this, "pnlVC"), edtVC(this, "edtVC"),
+      btnVB(this, "btnVB"), pnlVB(this, "pnlVB"), edtVB(this, "edtVB"),
+      Label14(this, "Label14"), Label15(this, "Label15"), Label16(this, "Label16"), Label9(this, "Label9"),
+      cboList(this, "cboList"),
+      btnStartStop(this, "btnStartStop"), btnCopy(this, "btnCopy"), btnOpt(this, "btnOpt"), btnAbout(this, "btnAbout") {
+    MainForm = this;
+    SetPixelPosition(842, 128);
+    SetFrameSize(128, 493);
+    SetTitle("TCR", 6);
+    Cursor = crDefault;
+
+    // The picker panel is placed by hand so that picking mode can move it.
+    pnlForm.SetAlign(TAlign::alNone);
+    pnlForm.SetBounds(0, 0, 128, 493);
+    pnlForm.SetPixelPosition(0, 0);
+
+    imgHelp.SetParent(&Panel1);
+    imgHelp.SetBounds(63, 0, 19, 19);
+    imgHelp.LoadBitmapResource(L"HELPIMAGE");
+    imgHelp.Hint = "Need Help? Please Click here!";
+    imgHelp.ShowHint = true;
+    imgMin.SetParent(&Panel1);
+    imgMin.SetBounds(84, 0, 19, 19);
+    imgMin.LoadBitmapResource(L"MINIMAGE");
+    imgMin.Hint = "Have a rest.";
+    imgMin.ShowHint = true;
+
+    Place(Shape3, Panel3, 11, 5, 103, 103);
+    PlaceLabel(lblBox, Panel3, 12, 130, 101, 21, "");
+    lblBox.SetColor(kSwatchColor);
+    PlaceLabel(Label5, Panel3, 40, 113, 30, 13, "Zoom:");
+    imgZoom.AutoSize = false;
+    imgZoom.Stretch = true;
+    Place(imgZoom, Panel3, 12, 6, kMagnifierSize, kMagnifierSize);
+    imgZoom.OnClick = [this](TObject* s) { imgZoomClick(s); };
+    imgZoom.OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { imgZoomMouseMove(s, sh, x, y); };
+    Place(Shape1, Panel3, 43, 57, 41, 1);
+    Shape1.BrushColor = clBlack;
+    Place(Shape2, Panel3, 63, 37, 1, 41);
+    Shape2.BrushColor = clBlack;
+
+    Place(Panel4, Panel3, 80, 112, 33, 16);
+    Panel4.BevelOuter = TBevel::bvLowered;
+    Place(edtZoom, Panel4, 1, 1, 18, 13);
+    edtZoom.Border = false;
+    edtZoom.ReadOnly = true;
+    edtZoom.MaxLength = 2;
+    edtZoom.SetText("1");
+    Place(udZoom, Panel4, 19, 1, 13, 13);
+    udZoom.Associate = &edtZoom;
+    udZoom.Min = 1;
+    udZoom.Max = 20;
+    udZoom.SetPosition(1);
+    udZoom.OnClick = [this](TObject* s) { udZoomClick(s); };
+
+    SetUpCodeRow(btnR, "R", pnlR, edtR, 12, 155, 17, 30, 28);
+    SetUpCodeRow(btnG, "G", pnlG, edtG, 12, 171, 17, 30, 28);
+    SetUpCodeRow(btnB, "B", pnlB, edtB, 12, 187, 17, 30, 28);
+    SetUpCodeRow(btnH, "H", pnlH, edtH, 61, 155, 17, 79, 25);
+    SetUpCodeRow(btnS, "S", pnlS, edtS, 61, 171, 17, 79, 25);
+    SetUpCodeRow(btnL, "L", pnlL, edtL, 61, 187, 17, 79, 25);
+    SetUpCodeRow(btnHTML, "HTML", pnlHTML, edtHTML, 12, 248, 40, 53, 60);
+    SetUpCodeRow(btnDELPHI, "Delphi", pnlDELPHI, edtDELPHI, 12, 267, 40, 53, 60);
+    SetUpCodeRow(btnVC, "C++", pnlVC, edtVC, 12, 286, 29, 42, 71);
+    SetUpCodeRow(btnVB, "VB", pnlVB, edtVB, 12, 305, 24, 37, 76);
+    // The fields start with the codes of the swatch colour.
+    const char* designed[] = {"16", "116", "192", "57", "85", "41", "#1074C0", "$00C07410", "0xC07410", "&H00C07410&"};
+    auto fields = CodeFields();
+    for (size_t i = 0; i < fields.size(); ++i) fields[i]->SetText(designed[i]);
+
+    PlaceLabel(Label14, Panel3, 105, 156, 8, 13, "%");
+    PlaceLabel(Label15, Panel3, 105, 172, 8, 13, "%");
+    PlaceLabel(Label16, Panel3, 105, 188, 8, 13, "%");
+    PlaceLabel(Label9, Panel3, 11, 205, 58, 13, "Color Name:");
+
+    Place(cboList, Panel3, 12, 221, 101, 21);
+
+    PlaceGlyphButton(btnStartStop, Panel3, 326, "Start");
+    btnStartStop.OnClick = [this](TObject* s) { btnStartStopClick(s); };
+    PlaceGlyphButton(btnCopy, Panel3, 353, "Copy");
+    btnCopy.OnClick = [this](TObject* s) { btnCopyClick(s); };
+    PlaceGlyphButton(btnOpt, Panel3, 380, "Option");
+    PlaceGlyphButton(btnAbout, Panel3, 407, "About");
+
+    OnClick = [this](TObject* s) { FormClick(s); };
+    OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
+    OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
+    FinishCreation();
+}
+
+TMainForm::~TMainForm() {
+    if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::SetUpCodeRow(TFlatButton& button, const char* caption, TPanel& frame, TEdit& field, int buttonLeft,
+                             int top, int buttonWidth, int frameLeft, int frameWidth) {
+    Place(button, Panel3, buttonLeft, top, buttonWidth, 15);
+    button.SetCaption(caption);
+    button.ColorFocused = kCodeButtonFace;
+    button.ColorDown = kCodeButtonFace;
+    button.OnClick = [this](TObject* s) { btnHTMLClick(s); };
+    Place(frame, Panel3, frameLeft, top, frameWidth, 16);
+    frame.BevelOuter = TBevel::bvLowered;
+    Place(field, frame, 1, 1, frameWidth - 3, 13);
+    field.Border = false;
+    field.ReadOnly = true;
+    field.OnClick = [this](TObject* s) { edtHTMLClick(s); };
+    field.OnDblClick = [this](TObject* s) { edtHTMLDblClick(s); };
+    field.OnKeyDown = [this](TObject* s, WORD& key, TShiftState shift) { edtHTMLKeyDown(s, key, shift); };
+}
+
+std::array<TEdit*, 10> TMainForm::CodeFields() {
+    return {&edtR, &edtG, &edtB, &edtH, &edtS, &edtL, &edtHTML, &edtDELPHI, &edtVC, &edtVB};
+}
+
+void TMainForm::FormCreate(TObject*) {
+    // The notification icon, the options file, the copy target, the hot keys and the colour
+    // list take their places in this order as they are built.
+    udZoom.SetPosition(static_cast<std::int16_t>(Options.Zoom));
+    Screen.SetCursor(kPickCursor, LoadCursorW(GetModuleHandleW(nullptr), L"PICKCURSOR"));
+    Cursor = kPickCursor;
+}
+
+void TMainForm::FormCloseQuery(TObject*, bool&) { SetWindowState(TWindowState::wsNormal); }
+
+void TMainForm::FormClose(TObject*, TCloseAction&) {}
+
+LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ERASEBKGND) return 1;  // never erased: in picking mode the still screen image shows
+    return TModelForm::HandleMessage(message, wParam, lParam);
+}
+
+void TMainForm::PaintBackground(HDC dc, const RECT& client) { m_screenImage.PaintTo(dc, client); }
+
+void TMainForm::btnStartStopClick(TObject*) {
+    // The still image of the screen that the maximized window will cover, taken first.
+    m_screenImage.Take(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+
+    pnlForm.SetPixelPosition(Left(), Top());
+    SetWindowState(TWindowState::wsMaximized);
+    btnStartStop.SetCaption("Stop");
+    ClearCodes();
+    btnStartStop.OnClick = [this](TObject* s) { FormClick(s); };
+}
+
+void TMainForm::FormClick(TObject*) {
+    SetWindowState(TWindowState::wsNormal);
+    pnlForm.SetPixelPosition(0, 0);
+    btnStartStop.SetCaption("Start");
+    btnStartStop.OnClick = [this](TObject* s) { btnStartStopClick(s); };
+    m_screenImage.Release();
+    CopyAutomatically();
+}
+
+void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
+    if (!m_screenImage.Taken()) return;
+    int c = 50 / Options.Zoom;
+    m_screenImage.StretchSquare(X, Y, c, imgZoom.Canvas(), kMagnifierSize, kMagnifierSize);
+    imgZoom.Changed();
+    std::uint32_t color = m_screenImage.Pixel(X, Y);
+    lblBox.SetColor(color & 0xFFFFFF);
+    ShowColor(color);
+}
+
+void TMainForm::udZoomClick(TObject*) { Options.Zoom = static_cast<std::int16_t>(udZoom.Position()); }
+
+void TMainForm::imgZoomMouseMove(TObject*, TShiftState, int X, int Y) {
+    // At another DPI the image is drawn larger than its picture; points are kept in picture pixels.
+    ZoomPointX = MulDiv(X, kMagnifierSize, imgZoom.PixelWidth());
+    ZoomPointY = MulDiv(Y, kMagnifierSize, imgZoom.PixelHeight());
+}
+
+void TMainForm::imgZoomClick(TObject*) {
+    COLORREF pixel = GetPixel(imgZoom.Canvas(), ZoomPointX, ZoomPointY);
+    std::uint32_t color = pixel == CLR_INVALID ? 0xFFFFFFFF : pixel;
+    lblBox.SetColor(color & 0xFFFFFF);
+    ShowColor(color);
+    CopyAutomatically();
+}
+
+void TMainForm::ShowColor(std::uint32_t Color) {
+    TColorCode code;
+    GetColorCode(Color, code);
+    edtR.SetText(std::to_string(code.R));
+    edtG.SetText(std::to_string(code.G));
+    edtB.SetText(std::to_string(code.B));
+    edtH.SetText(code.H);
+    edtS.SetText(code.S);
+    edtL.SetText(code.L);
+    edtHTML.SetText(code.HTML);
+    edtDELPHI.SetText(code.DELPHI);
+    edtVC.SetText(code.VC);
+    edtVB.SetText(code.VB);
+    ComposeAutoCopyText(AutoCopyText, Options, code);
+}
+
+void TMainForm::ClearCodes() {
+    for (TEdit* field : CodeFields()) field->SetText("");
+}
+
+void TMainForm::CopyAutomatically() {
+    if (Options.AutoCopy) PutTextOnClipboard(AutoCopyText, Application.Handle());
+}
+
+void TMainForm::edtHTMLClick(TObject* Sender) { CopyTarget = dynamic_cast<TEdit*>(Sender); }
+
+void TMainForm::edtHTMLDblClick(TObject* Sender) {
+    CopyTarget = dynamic_cast<TEdit*>(Sender);
+    if (CopyTarget) CopyTarget->SelectAll();
+    btnCopy.Click();
+}
+
+void TMainForm::edtHTMLKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
+    std::uint8_t low = static_cast<std::uint8_t>(Key & 0xFF);
+    if ((Shift & ssCtrl) && (low == 0x43 || low == 0x63)) {
+        CopyTarget = dynamic_cast<TEdit*>(Sender);
+        btnCopy.Click();
+    }
+}
+
+void TMainForm::btnHTMLClick(TObject* Sender) {
+    const std::string& name = static_cast<TComponent*>(Sender)->Name();
+    CopyTarget = dynamic_cast<TEdit*>(FindComponent("edt" + name.substr(3)));
+    btnCopy.Click();
+}
+
+void TMainForm::btnCopyClick(TObject*) {
+    if (!CopyTarget) {
+        // Nothing chosen to copy yet.
+        MessageBeep(MB_OK);
+        return;
+    }
+    PutTextOnClipboard(CopyTarget->Text(), Application.Handle());
+    Options.LastFormat = CopyTarget->Name().substr(3);
+}

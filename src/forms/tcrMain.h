@@ -1,0 +1,114 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "forms/tcrModel.h"
+#include "sys/ScreenImage.h"
+#include "ui/Edit.h"
+#include "ui/FlatButton.h"
+#include "ui/FlatComboBox.h"
+#include "ui/Shape.h"
+#include "ui/TransparentButton.h"
+#include "ui/UpDown.h"
+
+// Last pointer position over the magnifier, in the magnifier picture's coordinates.
+extern int ZoomPointX;
+extern int ZoomPointY;
+// The text composed for automatic copy at the last colour update.
+extern std::string AutoCopyText;
+
+// The picker window: magnifier, swatch, the ten code fields, the named colours and the commands.
+class TMainForm : public TModelForm {
+public:
+    TMainForm();
+    ~TMainForm() override;
+
+    TImage imgHelp;
+    TImage imgMin;
+    TShape Shape3;
+    TLabel lblBox;
+    TLabel Label5;
+    TImage imgZoom;
+    TShape Shape1;
+    TShape Shape2;
+    TPanel Panel4;
+    TEdit edtZoom;
+    TUpDown udZoom;
+    TFlatButton btnR;
+    TPanel pnlR;
+    TEdit edtR;
+    TFlatButton btnG;
+    TPanel pnlG;
+    TEdit edtG;
+    TFlatButton btnB;
+    TPanel pnlB;
+    TEdit edtB;
+    TFlatButton btnH;
+    TPanel pnlH;
+    TEdit edtH;
+    TFlatButton btnS;
+    TPanel pnlS;
+    TEdit edtS;
+    TFlatButton btnL;
+    TPanel pnlL;
+    TEdit edtL;
+    TFlatButton btnHTML;
+    TPanel pnlHTML;
+    TEdit edtHTML;
+    TFlatButton btnDELPHI;
+    TPanel pnlDELPHI;
+    TEdit edtDELPHI;
+    TFlatButton btnVC;
+    TPanel pnlVC;
+    TEdit edtVC;
+    TFlatButton btnVB;
+    TPanel pnlVB;
+    TEdit edtVB;
+    TLabel Label14;
+    TLabel Label15;
+    TLabel Label16;
+    TLabel Label9;
+    TFlatComboBox cboList;
+    TTransparentButton btnStartStop;
+    TTransparentButton btnCopy;
+    TTransparentButton btnOpt;
+    TTransparentButton btnAbout;
+
+    void FormCreate(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void btnStartStopClick(TObject* Sender);
+    void FormClick(TObject* Sender);
+    void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void udZoomClick(TObject* Sender);
+    void imgZoomMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void imgZoomClick(TObject* Sender);
+    void edtHTMLClick(TObject* Sender);
+    void edtHTMLDblClick(TObject* Sender);
+    void edtHTMLKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void btnHTMLClick(TObject* Sender);
+    void btnCopyClick(TObject* Sender);
+
+    void ShowColor(std::uint32_t Color);
+    void ClearCodes();
+    // The ten code fields in the order the colour fills them.
+    std::array<TEdit*, 10> CodeFields();
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    void PaintBackground(HDC dc, const RECT& client) override;
+
+private:
+    void SetUpCodeRow(TFlatButton& button, const char* caption, TPanel& frame, TEdit& field, int buttonLeft, int top,
+                      int buttonWidth, int frameLeft, int frameWidth);
+    // Puts the automatic-copy text on the clipboard when automatic copy is on.
+    void CopyAutomatically();
+
+    TScreenImage m_screenImage;
+};
+
+extern TMainForm* MainForm;
+// The code field that Copy reads; empty until one is chosen.
+extern TEdit* CopyTarget;

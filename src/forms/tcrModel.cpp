@@ -1,0 +1,98 @@
+#include "forms/tcrModel.h"
+
+bool Dragging = false;
+bool FirstMove = false;
+int DragStartX = 0;
+int DragStartY = 0;
+
+namespace {
+constexpr TColor kClientColor = RGB(240, 240, 240);
+constexpr int kTitleBarHeight = 20;
+constexpr int kTitleImageSize = 19;
+constexpr int kCloseRightGap = 2;
+}  // namespace
+
+TModelForm::TModelForm(TComponent* owner, std::string name)
+    : TForm(owner, std::move(name)),
+      pnlForm(this, "pnlForm"),
+      Panel3(this, "Panel3"),
+      Panel1(this, "Panel1"),
+      imgTitleBar(this, "imgTitleBar"),
+      imgExit(this, "imgExit"),
+      lblTitle(this, "lblTitle"),
+      FlatHint1(this, "FlatHint1") {
+    Caption = "#";
+
+    pnlForm.SetParent(this);
+    pnlForm.SetAlign(TAlign::alClient);
+    pnlForm.Color = clBlack;
+    pnlForm.BorderWidth = 1;
+
+    Panel3.SetParent(&pnlForm);
+    Panel3.SetAlign(TAlign::alClient);
+    Panel3.Color = kClientColor;
+
+    Panel1.SetParent(&pnlForm);
+    Panel1.SetBounds(0, 0, 0, kTitleBarHeight);
+    Panel1.SetAlign(TAlign::alTop);
+
+    imgTitleBar.SetParent(&Panel1);
+    imgTitleBar.AutoSize = false;
+    imgTitleBar.Stretch = true;
+    imgTitleBar.LoadBitmapResource(L"TITLEBAR");
+    imgTitleBar.SetAlign(TAlign::alClient);
+    imgTitleBar.OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { imgTitleBarMouseDown(s, b, sh, x, y); };
+    imgTitleBar.OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { imgTitleBarMouseMove(s, sh, x, y); };
+    imgTitleBar.OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { imgTitleBarMouseUp(s, b, sh, x, y); };
+
+    imgExit.SetParent(&Panel1);
+    imgExit.LoadBitmapResource(L"CLOSEIMAGE");
+    imgExit.Hint = "Close";
+    imgExit.ShowHint = true;
+    imgExit.OnClick = [this](TObject* s) { imgExitClick(s); };
+
+    lblTitle.SetParent(&Panel1);
+    lblTitle.SetBounds(6, 3, 0, 13);
+    lblTitle.Bold = true;
+    lblTitle.FontColor = clWhite;
+    lblTitle.Transparent = true;
+    lblTitle.SetCaption("#");
+    lblTitle.OnMouseDown = imgTitleBar.OnMouseDown;
+    lblTitle.OnMouseMove = imgTitleBar.OnMouseMove;
+    lblTitle.OnMouseUp = imgTitleBar.OnMouseUp;
+}
+
+void TModelForm::SetFrameSize(int clientWidth, int clientHeight) {
+    SetClientSize(clientWidth, clientHeight);
+    pnlForm.SetBounds(0, 0, clientWidth, clientHeight);
+    int innerWidth = clientWidth - 2;
+    imgExit.SetBounds(innerWidth - kCloseRightGap - kTitleImageSize, 0, kTitleImageSize, kTitleImageSize);
+}
+
+void TModelForm::SetTitle(const std::string& caption, int left) {
+    Caption = caption;
+    lblTitle.SetLeft(left);
+    lblTitle.SetCaption(caption);
+}
+
+void TModelForm::imgTitleBarMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
+    Dragging = true;
+    FirstMove = true;
+}
+
+void TModelForm::imgTitleBarMouseMove(TObject*, TShiftState, int X, int Y) {
+    if (!Dragging) return;
+    if (WindowState() == TWindowState::wsMaximized) return;
+    if (FirstMove) {
+        DragStartX = X;
+        DragStartY = Y;
+        FirstMove = false;
+        return;
+    }
+    SetLeft(Left() + X - DragStartX);
+    SetTop(Top() + Y - DragStartY);
+}
+
+void TModelForm::imgTitleBarMouseUp(TObject*, TMouseButton, TShiftState, int, int) { Dragging = false; }
+
+void TModelForm::imgExitClick(TObject*) { Close(); }

@@ -1,0 +1,55 @@
+#include "sys/Clipboard.h"
+
+#include <cstring>
+
+#include "core/Error.h"
+
+namespace {
+// Open clipboard for the scope; closed on every path once opened.
+class ClipboardSession {
+public:
+    explicit ClipboardSession(HWND owner) : m_open(OpenClipboard(owner) != FALSE) {}
+    ~ClipboardSession() {
+        if (m_open) CloseClipboard();
+    }
+    ClipboardSession(const ClipboardSession&) = delete;
+    ClipboardSession& operator=(const ClipboardSession&) = delete;
+    bool Open() const { return m_open; }
+
+private:
+    bool m_open;
+};
+
+// Global memory that is freed unless handed over to the clipboard.
+class GlobalMemory {
+public:
+    explicit GlobalMemory(SIZE_T size) : m_memory(GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, size)) {}
+    ~GlobalMemory() {
+        if (m_memory) GlobalFree(m_memory);
+    }
+    GlobalMemory(const GlobalMemory&) = delete;
+    GlobalMemory& operator=(const GlobalMemory&) = delete;
+    HGLOBAL Get() const { return m_memory; }
+    HGLOBAL Release() {
+        HGLOBAL memory = m_memory;
+        m_memory = nullptr;
+        return memory;
+    }
+
+private:
+    HGLOBAL m_memory;
+};
+}  // namespace
+
+void PutTextOnClipboard(const std::string& text, HWND owner) {
+    ClipboardSession clipboard(owner);
+    if (!clipboard.Open()) throw EError("Cannot open clipboard");
+    GlobalMemory memory(text.size() + 1);
+    if (!memory.Get()) return;
+    if (void* bytes = GlobalLock(memory.Get())) {
+        std::memcpy(bytes, text.c_str(), text.size() + 1);
+        GlobalUnlock(memory.Get());
+    }
+    EmptyClipboard();
+    if (SetClipboardData(CF_TEXT, memory.Get())) memory.Release();  // the clipboard owns it now
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// Puts an 8-bit text on the clipboard as CF_TEXT, owned by `owner`. Throws "Cannot open
+// clipboard" when another program holds it.
+void PutTextOnClipboard(const std::string& text, HWND owner);

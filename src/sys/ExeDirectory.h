@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+// The folder of the running executable, with its trailing backslash.
+std::wstring ExeDirectory();
+// A path as 8-bit text for messages.
+std::string PathText(const std::wstring& path);

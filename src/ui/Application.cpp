@@ -1,0 +1,168 @@
+#include "ui/Application.h"
+
+#include <commctrl.h>
+
+#include "ui/FlatHint.h"
+#include "ui/Form.h"
+#include "ui/WinControl.h"
+
+TApplication Application;
+
+namespace {
+constexpr wchar_t kOwnerClass[] = L"TinctoraApplication";
+
+std::wstring Widen(const std::string& text) {
+    int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+}  // namespace
+
+TApplication::TApplication() = default;
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_HOTKEY_CLASS};
+    InitCommonControlsEx(&controls);
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    m_icon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+
+    WNDCLASSEXW ownerClass{};
+    ownerClass.cbSize = sizeof ownerClass;
+    ownerClass.lpfnWndProc = OwnerWindowProc;
+    ownerClass.hInstance = instance;
+    ownerClass.hIcon = m_icon;
+    ownerClass.lpszClassName = kOwnerClass;
+    RegisterClassExW(&ownerClass);
+    TWinControl::RegisterWindowClass();
+
+    // A window of no size at the centre of the screen: it owns every form, so it is the one
+    // that carries the taskbar button.
+    int x = GetSystemMetrics(SM_CXSCREEN) / 2;
+    int y = GetSystemMetrics(SM_CYSCREEN) / 2;
+    m_handle = CreateWindowExW(0, kOwnerClass, Widen(m_title).c_str(),
+                               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
+                               nullptr, nullptr, instance, nullptr);
+    m_hints = std::make_unique<THintController>();
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    m_title = title;
+    if (m_handle) SetWindowTextA(m_handle, title.c_str());
+}
+
+void TApplication::Run() {
+    if (!m_mainForm) return;
+    m_mainForm->Show();
+    MSG message;
+    while (!m_terminated) {
+        BOOL result = GetMessageW(&message, nullptr, 0, 0);
+        if (result == 0 || result == -1) break;
+        ProcessMessage(message);
+    }
+    m_terminated = true;
+}
+
+void TApplication::Terminate() {
+    if (m_terminated) return;
+    m_terminated = true;
+    PostQuitMessage(0);
+}
+
+void TApplication::ProcessMessage(MSG& message) {
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
+        GetKeyState(VK_MENU) >= 0) {
+        HWND root = GetAncestor(message.hwnd, GA_ROOT);
+        if (root && TWinControl::FromHandle(root)) {
+            HWND next = GetNextDlgTabItem(root, GetFocus(), GetKeyState(VK_SHIFT) < 0);
+            if (next) ::SetFocus(next);
+            return;
+        }
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+void TApplication::HandleException(const std::exception& error) { ShowException(error.what()); }
+
+void TApplication::ShowException(const std::string& message) {
+    std::string text = message;
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    CancelHint();
+    HWND owner = GetActiveWindow();
+    if (!owner && m_mainForm) owner = m_mainForm->Handle();
+    MessageBoxA(owner, text.c_str(), m_title.c_str(), MB_OK | MB_ICONERROR);
+}
+
+void TApplication::BringToFront() {
+    HWND popup = GetLastActivePopup(m_handle);
+    if (popup && popup != m_handle && IsWindowVisible(popup) && IsWindowEnabled(popup)) SetForegroundWindow(popup);
+}
+
+void TApplication::UpdateOwnerVisibility() {
+    if (!m_handle) return;
+    bool anyVisible = false;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            if (GetWindow(window, GW_OWNER) == Application.Handle() && IsWindowVisible(window) &&
+                TWinControl::FromHandle(window)) {
+                *reinterpret_cast<bool*>(data) = true;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&anyVisible));
+    bool visible = IsWindowVisible(m_handle) != FALSE;
+    if (anyVisible != visible) ShowWindow(m_handle, anyVisible ? SW_SHOWNOACTIVATE : SW_HIDE);
+}
+
+HFONT TApplication::Font(const TFontSpec& spec, UINT dpi) {
+    for (const CachedFont& font : m_fonts) {
+        if (font.Spec.Bold == spec.Bold && font.Spec.Underline == spec.Underline && font.Dpi == dpi) {
+            return font.Handle.Get();
+        }
+    }
+    LOGFONTW logFont{};
+    logFont.lfHeight = -MulDiv(11, static_cast<int>(dpi), 96);
+    logFont.lfWeight = spec.Bold ? FW_BOLD : FW_NORMAL;
+    logFont.lfUnderline = spec.Underline;
+    logFont.lfCharSet = DEFAULT_CHARSET;
+    lstrcpyW(logFont.lfFaceName, L"MS Sans Serif");
+    m_fonts.push_back(CachedFont{spec, dpi, FontHandle(CreateFontIndirectW(&logFont))});
+    return m_fonts.back().Handle.Get();
+}
+
+THintController& TApplication::Hints() { return *m_hints; }
+
+void TApplication::HintMouseMove(TControl* control) {
+    if (m_hints) m_hints->MouseOver(control);
+}
+
+void TApplication::CancelHint() {
+    if (m_hints) m_hints->Cancel();
+}
+
+LRESULT CALLBACK TApplication::OwnerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ACTIVATE:
+            // Activating the owner (its taskbar button) activates the form the user last used.
+            if (LOWORD(wParam) != WA_INACTIVE) {
+                HWND popup = GetLastActivePopup(window);
+                if (popup && popup != window && IsWindowVisible(popup)) SetActiveWindow(popup);
+                return 0;
+            }
+            break;
+        case WM_CLOSE:
+            try {
+                if (Application.MainForm()) Application.MainForm()->Close();
+            } catch (const std::exception& error) {
+                Application.HandleException(error);
+            }
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include <windows.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Handles.h"
+
+class TForm;
+class TControl;
+class THintController;
+
+struct TFontSpec {
+    bool Bold = false;
+    bool Underline = false;
+};
+
+// The program's application object: a hidden owner window for every form (it carries the
+// taskbar button), the message loop, the default error display, fonts and hints.
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+
+    void Initialize();
+    const std::string& Title() const { return m_title; }
+    void SetTitle(const std::string& title);
+    HWND Handle() const { return m_handle; }
+    HICON Icon() const { return m_icon; }
+
+    TForm* MainForm() const { return m_mainForm; }
+    void SetMainForm(TForm* form) { m_mainForm = form; }
+    // Shows the main form and dispatches messages until Terminate.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return m_terminated; }
+    // Translates and dispatches one message, with Tab moving between controls.
+    void ProcessMessage(MSG& message);
+
+    void HandleException(const std::exception& error);
+    void ShowException(const std::string& message);
+    // Makes the application's last active window (the main form or an open dialog) the foreground window.
+    void BringToFront();
+    // The owner window is visible while any form is, so the taskbar button follows the forms.
+    void UpdateOwnerVisibility();
+
+    HFONT Font(const TFontSpec& spec, UINT dpi);
+
+    THintController& Hints();
+    void HintMouseMove(TControl* control);
+    void CancelHint();
+
+private:
+    static LRESULT CALLBACK OwnerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    std::string m_title;
+    HWND m_handle = nullptr;
+    HICON m_icon = nullptr;
+    TForm* m_mainForm = nullptr;
+    bool m_terminated = false;
+    struct CachedFont {
+        TFontSpec Spec;
+        UINT Dpi;
+        FontHandle Handle;
+    };
+    std::vector<CachedFont> m_fonts;
+    std::unique_ptr<THintController> m_hints;
+};
+
+extern TApplication Application;

@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TComponent;
+using TObject = TComponent;
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// A named part of a form. The owner keeps a list of what it owns, so a form can find its
+// components by name; the objects themselves live as members of the form.
+class TComponent {
+public:
+    TComponent(TComponent* owner, std::string name);
+    virtual ~TComponent();
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    const std::string& Name() const { return m_name; }
+    TComponent* Owner() const { return m_owner; }
+    const std::vector<TComponent*>& Components() const { return m_components; }
+
+    // The owned component with this name, ASCII letters compared without regard to case.
+    TComponent* FindComponent(std::string_view name) const;
+
+private:
+    TComponent* m_owner;
+    std::string m_name;
+    std::vector<TComponent*> m_components;
+};
+
+bool SameComponentName(std::string_view a, std::string_view b);

@@ -1,0 +1,114 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "ui/Component.h"
+
+using TColor = COLORREF;  // 0x00BBGGRR
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clBlue = 0xFF0000;
+TColor clBtnFace();
+TColor clBtnShadow();
+TColor clWindow();
+TColor clWindowText();
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+using TShiftState = unsigned;
+constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64;
+
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+
+// Cursor numbers of the screen's cursor table; 0 keeps the default arrow.
+constexpr int crDefault = 0;
+constexpr int crHandPoint = -21;
+
+enum class TAlign { alNone, alTop, alClient };
+
+class TWinControl;
+class TForm;
+
+// Anything placed on a form. Positions and sizes are kept as designed (96 DPI, relative to the
+// parent) and scaled to pixels for the form's DPI. Controls without a window of their own are
+// drawn by their parent, in creation order, and get their mouse events from it.
+class TControl : public TComponent {
+public:
+    TControl(TComponent* owner, std::string name);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return m_parent; }
+    void SetParent(TWinControl* parent);
+    TForm* ParentForm() const;
+
+    int Left() const { return m_left; }
+    int Top() const { return m_top; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    void SetBounds(int left, int top, int width, int height);
+    void SetLeft(int left) { SetBounds(left, m_top, m_width, m_height); }
+    void SetTop(int top) { SetBounds(m_left, top, m_width, m_height); }
+    // Places the control at device pixels instead of designed units (a form on the screen,
+    // a panel that must stay at a screen position).
+    void SetPixelPosition(int left, int top);
+    TAlign Align() const { return m_align; }
+    void SetAlign(TAlign align);
+
+    bool Visible() const { return m_visible; }
+    virtual void SetVisible(bool visible);
+    bool Enabled() const { return m_enabled; }
+    virtual void SetEnabled(bool enabled);
+
+    std::string Hint;
+    bool ShowHint = false;
+    int Cursor = crDefault;
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    // Runs whatever OnClick holds now, exactly as a click with the mouse does.
+    virtual void Click();
+    virtual void DblClick();
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
+
+    virtual bool IsWindowed() const { return false; }
+    // Draws a windowless control; `bounds` is its rectangle in the parent's pixels.
+    virtual void Paint(HDC dc, const RECT& bounds);
+    virtual void Invalidate();
+
+    UINT Dpi() const;
+    int Scale(int designed) const;
+    // The control's rectangle in its parent's client pixels.
+    RECT BoundsRect() const;
+    // Pixel size of the control.
+    int PixelWidth() const;
+    int PixelHeight() const;
+    // Applies the designed bounds to the window (windowed controls) or repaints.
+    virtual void UpdateBounds();
+
+protected:
+    virtual void BoundsChanged() {}
+
+private:
+    friend class TWinControl;
+    TWinControl* m_parent = nullptr;
+    int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    TAlign m_align = TAlign::alNone;
+    bool m_positionInPixels = false;
+    bool m_visible = true;
+    bool m_enabled = true;
+};
+
+TShiftState ShiftStateFromKeys(WPARAM mouseKeys);
+TShiftState KeyboardShiftState();

@@ -1,0 +1,46 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "ui/Control.h"
+
+// The flat hint look of a form. The first one created sets the look of every hint.
+class TFlatHint : public TComponent {
+public:
+    TFlatHint(TComponent* owner, std::string name);
+    TColor ArrowBackgroundColor = RGB(24, 132, 216);
+    TColor ArrowColor = clWhite;
+};
+
+// Shows hints: 500 ms after the pointer comes to rest on a hinted control, 25 ms when it moves on
+// from one hinted control to the next, hidden again after 5000 ms.
+class THintController {
+public:
+    THintController();
+    ~THintController();
+    THintController(const THintController&) = delete;
+    THintController& operator=(const THintController&) = delete;
+
+    void SetStyle(const TFlatHint* style);
+    void MouseOver(TControl* control);
+    void Cancel();
+    // The hint window, when shown (for tests).
+    HWND Window() const { return m_window; }
+    bool Showing() const { return m_showing; }
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void ShowNow();
+    void Hide();
+    void Paint();
+
+    HWND m_window = nullptr;
+    const TFlatHint* m_style = nullptr;
+    TControl* m_control = nullptr;
+    bool m_showing = false;
+    bool m_arrowOnLeft = true;
+    bool m_arrowOnTop = true;
+    std::string m_text;
+    SIZE m_textSize{};
+};

@@ -1,0 +1,202 @@
+#include "ui/Form.h"
+
+#include <shellscalingapi.h>
+
+#include "ui/Application.h"
+#include "ui/Dpi.h"
+
+namespace {
+UINT DpiAtPoint(POINT point) {
+    UINT dpiX = 0, dpiY = 0;
+    HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);
+    if (SUCCEEDED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) && dpiX != 0) return dpiX;
+    HDC screen = GetDC(nullptr);
+    UINT dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSX));
+    ReleaseDC(nullptr, screen);
+    return dpi ? dpi : 96;
+}
+
+void SetFontsRecursively(TWinControl& control, UINT dpi) {
+    for (TControl* child : control.Controls()) {
+        if (auto* windowed = dynamic_cast<TWinControl*>(child); windowed && windowed->HandleAllocated()) {
+            SendMessageW(windowed->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Application.Font(TFontSpec{}, dpi)),
+                         TRUE);
+            SetFontsRecursively(*windowed, dpi);
+        }
+    }
+}
+
+void UpdateBoundsRecursively(TWinControl& control) {
+    for (TControl* child : control.Controls()) {
+        child->UpdateBounds();
+        if (auto* windowed = dynamic_cast<TWinControl*>(child)) UpdateBoundsRecursively(*windowed);
+    }
+}
+}  // namespace
+
+TForm::TForm(TComponent* owner, std::string name) : TWinControl(owner, std::move(name)), m_dpi(kDesignDpi) {
+    SetVisible(false);
+    if (!Application.MainForm()) Application.SetMainForm(this);
+}
+
+TForm::~TForm() {
+    DestroyHandle();
+    if (Application.MainForm() == this) Application.SetMainForm(nullptr);
+    Application.UpdateOwnerVisibility();
+}
+
+void TForm::FinishCreation() {
+    m_dpi = DpiAtPoint(POINT{Left(), Top()});
+    CreateHandle();
+    if (OnCreate) {
+        try {
+            OnCreate(this);
+        } catch (const std::exception& error) {
+            Application.HandleException(error);
+        }
+    }
+}
+
+void TForm::FillCreateParams(CreateParams& params) {
+    params.Style = WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    params.ExStyle = WS_EX_CONTROLPARENT;
+    params.Caption.assign(Caption.begin(), Caption.end());
+}
+
+RECT TForm::WindowRectInParent() const {
+    return RECT{Left(), Top(), Left() + Scale(Width()), Top() + Scale(Height())};
+}
+
+void TForm::Show() {
+    if (!HandleAllocated()) CreateHandle();
+    TControl::SetVisible(true);
+    ShowWindow(Handle(), m_pendingState == TWindowState::wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+    m_pendingState = TWindowState::wsNormal;
+    SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Application.UpdateOwnerVisibility();
+}
+
+void TForm::Hide() {
+    TControl::SetVisible(false);
+    if (HandleAllocated()) ShowWindow(Handle(), SW_HIDE);
+    Application.UpdateOwnerVisibility();
+}
+
+void TForm::Close() {
+    if (m_modal) {
+        m_modalResult = mrCancel;
+        return;
+    }
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    if (!canClose) return;
+    TCloseAction action = Application.MainForm() == this ? TCloseAction::caFree : TCloseAction::caHide;
+    if (OnClose) OnClose(this, action);
+    if (action == TCloseAction::caNone) return;
+    if (Application.MainForm() == this) Application.Terminate();
+    else Hide();
+}
+
+int TForm::ShowModal() {
+    // Every other window of the program takes no input while the dialog is up.
+    std::vector<HWND> disabled;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            if (IsWindowVisible(window) && IsWindowEnabled(window)) reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&disabled));
+    for (HWND window : disabled) EnableWindow(window, FALSE);
+
+    m_modal = true;
+    m_modalResult = mrNone;
+    Show();
+    SetForegroundWindow(Handle());
+    HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    ::SetFocus(first ? first : Handle());
+
+    MSG message;
+    while (m_modalResult == mrNone) {
+        if (Application.Terminated()) {
+            m_modalResult = mrCancel;
+            break;
+        }
+        BOOL result = GetMessageW(&message, nullptr, 0, 0);
+        if (result == 0 || result == -1) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            m_modalResult = mrCancel;
+            break;
+        }
+        Application.ProcessMessage(message);
+    }
+
+    for (HWND window : disabled) {
+        if (IsWindow(window)) EnableWindow(window, TRUE);
+    }
+    Hide();
+    m_modal = false;
+    if (Application.MainForm() && Application.MainForm()->HandleAllocated() && !Application.Terminated()) {
+        SetActiveWindow(Application.MainForm()->Handle());
+    }
+    return m_modalResult;
+}
+
+TWindowState TForm::WindowState() const {
+    if (HandleAllocated()) return IsZoomed(Handle()) ? TWindowState::wsMaximized : TWindowState::wsNormal;
+    return m_pendingState;
+}
+
+void TForm::SetWindowState(TWindowState state) {
+    if (!HandleAllocated() || !IsWindowVisible(Handle())) {
+        // A hidden window keeps the request for its next showing, as a closing one needs.
+        m_pendingState = state;
+        if (HandleAllocated() && state == TWindowState::wsNormal && IsZoomed(Handle())) {
+            WINDOWPLACEMENT placement{};
+            placement.length = sizeof placement;
+            GetWindowPlacement(Handle(), &placement);
+            placement.showCmd = SW_HIDE;
+            placement.flags = 0;
+            SetWindowPlacement(Handle(), &placement);
+        }
+        return;
+    }
+    if (state == TWindowState::wsMaximized) {
+        ShowWindow(Handle(), SW_MAXIMIZE);
+    } else if (IsZoomed(Handle())) {
+        ShowWindow(Handle(), SW_RESTORE);
+    }
+}
+
+void TForm::ApplyDpi(UINT dpi) {
+    m_dpi = dpi;
+    SetFontsRecursively(*this, dpi);
+    UpdateBoundsRecursively(*this);
+    Invalidate();
+}
+
+LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CLOSE:
+            Close();
+            return 0;
+        case WM_GETMINMAXINFO: {
+            // Maximized, a form without a border covers the whole screen, not just the work area.
+            auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+            info->ptMaxPosition = POINT{0, 0};
+            info->ptMaxSize = POINT{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+            info->ptMaxTrackSize = info->ptMaxSize;
+            return 0;
+        }
+        case WM_DPICHANGED: {
+            const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+            ApplyDpi(LOWORD(wParam));
+            SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, 0, 0,
+                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+            UpdateBounds();
+            return 0;
+        }
+        default:
+            return TWinControl::HandleMessage(message, wParam, lParam);
+    }
+}

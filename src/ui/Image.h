@@ -1,0 +1,37 @@
+#pragma once
+#include "ui/Control.h"
+#include "ui/Handles.h"
+
+// A picture drawn by its parent, stretched over the control. The picture is a bitmap the image
+// owns; Canvas() gives a memory DC with it selected, for drawing into it and reading its pixels.
+class TImage : public TControl {
+public:
+    TImage(TComponent* owner, std::string name) : TControl(owner, std::move(name)) {}
+    ~TImage() override;
+
+    // Loads a bitmap resource and, with AutoSize, sizes the control to it.
+    void LoadBitmapResource(const wchar_t* name);
+    void SetIcon(HICON icon);
+    bool HasPicture() const { return static_cast<bool>(m_bitmap) || m_icon != nullptr; }
+    SIZE PictureSize() const { return m_size; }
+
+    // The picture's drawing surface; with no picture yet, a white bitmap the size of the control
+    // (in designed pixels) is created first.
+    HDC Canvas();
+    // Call after drawing on the canvas, so the image repaints.
+    void Changed() { Invalidate(); }
+
+    bool AutoSize = true;
+    bool Stretch = true;
+
+    void Paint(HDC dc, const RECT& bounds) override;
+
+private:
+    void ReleaseCanvas();
+
+    BitmapHandle m_bitmap;
+    HICON m_icon = nullptr;  // owned copy
+    SIZE m_size{0, 0};
+    HDC m_canvas = nullptr;
+    HGDIOBJ m_canvasPrevious = nullptr;
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include "ui/WinControl.h"
+
+class TEdit;
+
+// The system up-down control bound to an edit, which shows its position as a number.
+class TUpDown : public TWinControl {
+public:
+    TUpDown(TComponent* owner, std::string name) : TWinControl(owner, std::move(name)) {}
+
+    int Position() const { return m_position; }
+    // Sets the position from code; OnClick does not run.
+    void SetPosition(int position);
+
+    TEdit* Associate = nullptr;
+    int Min = 0;
+    int Max = 100;
+
+protected:
+    void FillCreateParams(CreateParams& params) override;
+    void HandleCreated() override;
+    bool HandleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    int m_position = 0;
+};

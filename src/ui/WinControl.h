@@ -1,0 +1,90 @@
+#pragma once
+#include <vector>
+
+#include "ui/Control.h"
+
+// A control with a window of its own. Our own window classes share one window procedure;
+// standard controls (EDIT, up-down, ...) are subclassed onto the same path. Messages reach
+// the virtual HandleMessage; exceptions stop at the window procedure and go to the
+// application's error display.
+class TWinControl : public TControl {
+public:
+    TWinControl(TComponent* owner, std::string name);
+    ~TWinControl() override;
+
+    HWND Handle() const { return m_handle; }
+    bool HandleAllocated() const { return m_handle != nullptr; }
+    // Creates this window and, recursively, those of its children.
+    void CreateHandle();
+    void DestroyHandle();
+
+    const std::vector<TControl*>& Controls() const { return m_controls; }
+
+    TColor Color;
+    // Width of the inner border (designed pixels) that aligned children keep free.
+    int BorderWidth = 0;
+    bool TabStop = false;
+
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+
+    bool IsWindowed() const override { return true; }
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    void Invalidate() override;
+    void UpdateBounds() override;
+    void SetFocus();
+    bool Focused() const;
+
+    // Pixel rectangle given to a child with the given alignment.
+    RECT AlignedRect(const TControl* child) const;
+    // The windowless child under a point of the client area, topmost first.
+    TControl* GraphicControlAt(POINT point) const;
+
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    static TWinControl* FromHandle(HWND window);
+    static void RegisterWindowClass();
+
+protected:
+    struct CreateParams {
+        const wchar_t* ClassName = nullptr;  // nullptr: our own window class
+        DWORD Style = 0;
+        DWORD ExStyle = 0;
+        std::wstring Caption;
+    };
+    virtual void FillCreateParams(CreateParams& params);
+    virtual void HandleCreated() {}
+    // A notification (WM_COMMAND, WM_NOTIFY, WM_VSCROLL, WM_CTLCOLOR*) that this control sent
+    // to its parent; true when handled, with the message result.
+    virtual bool HandleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+        (void)message; (void)wParam; (void)lParam; (void)result;
+        return false;
+    }
+    // Draws the window's own background and frame into the buffered paint DC.
+    virtual void PaintBackground(HDC dc, const RECT& client);
+    LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual RECT WindowRectInParent() const;
+    bool IsStandardControl() const { return m_subclassed; }
+
+private:
+    friend class TControl;
+    void AddControl(TControl* control);
+    void RemoveControl(TControl* control);
+    void PaintWindow();
+    bool HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    void SetHoverControl(TControl* control);
+    bool HandleSetCursor(WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR data);
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND m_handle = nullptr;
+    bool m_subclassed = false;
+    std::vector<TControl*> m_controls;
+    TControl* m_captureControl = nullptr;  // pressed windowless child that receives the mouse until release
+    bool m_captureSelf = false;
+    bool m_clicked = false;                // left button went down on the capture target
+    TControl* m_hoverControl = nullptr;
+    bool m_trackingLeave = false;
+};
