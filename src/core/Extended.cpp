@@ -182,9 +182,9 @@ TExtended operator/(const TExtended& Left, const TExtended& Right)
     std::uint64_t remainder = 0;
     std::uint64_t quotient = Divide128(upper, lower, Right.Significand, remainder);
 
-    // Compare the remainder with half the divisor without overflowing.
-    const std::uint64_t toNext = Right.Significand - remainder;
-    if (remainder > toNext || (remainder == toNext && (quotient & 1) != 0)) {
+    // Round up when the remainder is more than half the divisor. A quotient of two 64-bit
+    // significands never lies exactly halfway (its odd part would need 65 bits), so no tie.
+    if (remainder > Right.Significand - remainder) {
         if (++quotient == 0) {
             quotient = kTopBit;
             ++exponent;

@@ -4,6 +4,7 @@
 #include "core/ColorCode.h"
 #include "core/tcrRWOpt.h"
 #include "sys/Clipboard.h"
+#include "sys/OptionsFile.h"
 #include "ui/Application.h"
 #include "ui/Screen.h"
 
@@ -168,19 +169,42 @@ std::array<TEdit*, 10> TMainForm::CodeFields() {
 }
 
 void TMainForm::FormCreate(TObject*) {
-    // The notification icon, the options file, the copy target, the hot keys and the colour
-    // list take their places in this order as they are built.
+    // Each step that fails shows its message and the later steps still run, so the window
+    // always ends up usable.
+    RunStep([] { ReadOptions(); });
     udZoom.SetPosition(static_cast<std::int16_t>(Options.Zoom));
-    Screen.SetCursor(kPickCursor, LoadCursorW(GetModuleHandleW(nullptr), L"PICKCURSOR"));
-    Cursor = kPickCursor;
+    CopyTarget = dynamic_cast<TEdit*>(FindComponent("edt" + Options.LastFormat));
+    RunStep([this] {
+        Screen.SetCursor(kPickCursor, LoadCursorW(GetModuleHandleW(nullptr), L"PICKCURSOR"));
+        Cursor = kPickCursor;
+    });
 }
 
 void TMainForm::FormCloseQuery(TObject*, bool&) { SetWindowState(TWindowState::wsNormal); }
 
-void TMainForm::FormClose(TObject*, TCloseAction&) {}
+void TMainForm::FormClose(TObject*, TCloseAction&) {
+    if (m_closed) return;
+    m_closed = true;
+    // A failed write is reported, and the program still ends.
+    RunStep([] { WriteOptions(); });
+}
+
+void TMainForm::RunStep(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        Application.HandleException(error);
+    }
+}
 
 LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ERASEBKGND) return 1;  // never erased: in picking mode the still screen image shows
+    if (message == WM_ENDSESSION && wParam) {
+        // Windows is logging off or shutting down: save and clean up as at a normal close.
+        TCloseAction action = TCloseAction::caFree;
+        FormClose(this, action);
+        return 0;
+    }
     return TModelForm::HandleMessage(message, wParam, lParam);
 }
 
@@ -207,7 +231,9 @@ void TMainForm::FormClick(TObject*) {
 }
 
 void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
-    if (!m_screenImage.Taken()) return;
+    // The surface exists only while the window is maximized; a move the system reports while
+    // the window changes size is not one.
+    if (!m_screenImage.Taken() || WindowState() != TWindowState::wsMaximized) return;
     int c = 50 / Options.Zoom;
     m_screenImage.StretchSquare(X, Y, c, imgZoom.Canvas(), kMagnifierSize, kMagnifierSize);
     imgZoom.Changed();

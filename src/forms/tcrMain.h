@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "forms/tcrModel.h"
@@ -105,8 +106,11 @@ private:
                       int buttonWidth, int frameLeft, int frameWidth);
     // Puts the automatic-copy text on the clipboard when automatic copy is on.
     void CopyAutomatically();
+    // Runs one creation or close step; its error is shown and the caller goes on.
+    void RunStep(const std::function<void()>& step);
 
     TScreenImage m_screenImage;
+    bool m_closed = false;
 };
 
 extern TMainForm* MainForm;

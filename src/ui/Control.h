@@ -83,6 +83,8 @@ public:
     virtual void MouseLeave() {}
 
     virtual bool IsWindowed() const { return false; }
+    // Controls that do not take double-clicks see the second press as an ordinary one.
+    virtual bool AcceptsDoubleClicks() const { return true; }
     // Draws a windowless control; `bounds` is its rectangle in the parent's pixels.
     virtual void Paint(HDC dc, const RECT& bounds);
     virtual void Invalidate();

@@ -15,6 +15,8 @@ void TEdit::FillCreateParams(CreateParams& params) {
 void TEdit::HandleCreated() {
     SetWindowTextA(Handle(), m_text.c_str());
     if (MaxLength > 0) SendMessageW(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(MaxLength), 0);
+    // The small code fields need every pixel for their text.
+    SendMessageW(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
 }
 
 std::string TEdit::Text() const {

@@ -15,6 +15,7 @@ public:
     TColor ColorBorder;
 
     void Paint(HDC dc, const RECT& bounds) override;
+    bool AcceptsDoubleClicks() const override { return false; }
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseEnter() override;

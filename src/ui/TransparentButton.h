@@ -11,6 +11,7 @@ public:
     void SetCaption(const std::string& caption);
 
     void Paint(HDC dc, const RECT& bounds) override;
+    bool AcceptsDoubleClicks() const override { return false; }
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseEnter() override;

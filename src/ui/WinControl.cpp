@@ -224,7 +224,8 @@ bool TWinControl::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
             m_captureControl = under;
             m_captureSelf = under == nullptr;
             POINT at = local(target);
-            bool doubleClick = message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+            bool doubleClick = (message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK) &&
+                               target->AcceptsDoubleClicks();
             if (doubleClick) {
                 m_clicked = false;
                 if (button == TMouseButton::mbLeft) target->DblClick();
@@ -247,9 +248,9 @@ bool TWinControl::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
             POINT at = local(target);
             if (button == TMouseButton::mbLeft && m_clicked) {
                 m_clicked = false;
-                if (at.x >= 0 && at.y >= 0 && at.x < target->PixelWidth() && at.y < target->PixelHeight()) {
-                    target->Click();
-                }
+                RECT area{0, 0, target->PixelWidth(), target->PixelHeight()};
+                if (target == this) GetClientRect(m_handle, &area);  // a maximized form is larger than designed
+                if (PtInRect(&area, at)) target->Click();
             }
             target->MouseUp(button, shift, at.x, at.y);
             return true;

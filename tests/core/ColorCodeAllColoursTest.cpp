@@ -18,7 +18,7 @@ constexpr std::uint32_t kColourCount = 0x1000000;
 
 // FNV-1a (64 bit) over the seven texts of every colour, 0 to 0xFFFFFF, each text followed by a
 // 0 byte. The value was recorded from the native build; the Windows build must give it too.
-constexpr std::uint64_t kAllCodesDigest = 0x0;
+constexpr std::uint64_t kAllCodesDigest = 0x86528420604782D1;
 
 class TFnv1a {
 public:
@@ -56,9 +56,9 @@ TEST(ColorCodeAllColours, TextsMatchTheRecordedDigest)
     EXPECT_EQ(digest.Value(), kAllCodesDigest) << "digest 0x" << std::hex << digest.Value();
 }
 
-#if LDBL_MANT_DIG == 64
-
-// The same arithmetic done by the x87 unit: every step in long double, stored to double.
+// Natively, where long double is the x87 type, the same arithmetic done by the FPU: every step
+// in long double, stored to double. The Windows build shows its agreement through the digest.
+#if LDBL_MANT_DIG == 64 && !defined(_WIN32)
 
 bool LongDoubleHas64BitPrecision()
 {
@@ -109,13 +109,12 @@ THsl ReferenceHsl(int Red, int Green, int Blue)
     return hsl;
 }
 
-// x * 100 is exact in long double (53 + 7 bits); its fraction part decides the half.
-std::string ReferencePercent(double Fraction)
+// x * 100 is exact in long double (53 + 7 bits), and so is its fraction part, which decides the half.
+int ReferencePercent(double Fraction)
 {
     const long double product = static_cast<long double>(Fraction) * 100.0L;
-    const long double whole = std::floor(product);
-    const long double rounded = product - whole >= 0.5L ? whole + 1.0L : whole;
-    return std::to_string(static_cast<int>(rounded));
+    const auto whole = static_cast<int>(product);
+    return product - whole >= 0.5L ? whole + 1 : whole;
 }
 
 bool SameBits(double Left, double Right)
@@ -128,21 +127,26 @@ TEST(ColorCodeAllColours, AgreesWithX87LongDoubleArithmetic)
     if (!LongDoubleHas64BitPrecision())
         GTEST_SKIP() << "the FPU does not compute with 64-bit significands here";
 
+    std::string percentTexts[101];
+    for (int i = 0; i <= 100; ++i)
+        percentTexts[i] = std::to_string(i);
+
     int mismatches = 0;
+    THsl actual;
     std::string h, s, l;
     for (int red = 0; red < 256; ++red) {
         for (int green = 0; green < 256; ++green) {
             for (int blue = 0; blue < 256; ++blue) {
-                const auto r8 = static_cast<std::uint8_t>(red);
-                const auto g8 = static_cast<std::uint8_t>(green);
-                const auto b8 = static_cast<std::uint8_t>(blue);
                 const THsl expected = ReferenceHsl(red, green, blue);
-                THsl actual;
-                RGBToHSLFractions(r8, g8, b8, actual.H, actual.S, actual.L);
-                RGBToHSL(r8, g8, b8, h, s, l);
+                RGBToHSLFractions(static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+                                  static_cast<std::uint8_t>(blue), actual.H, actual.S, actual.L);
+                PercentText(actual.H, h);
+                PercentText(actual.S, s);
+                PercentText(actual.L, l);
                 if (SameBits(actual.H, expected.H) && SameBits(actual.S, expected.S) &&
-                    SameBits(actual.L, expected.L) && h == ReferencePercent(expected.H) &&
-                    s == ReferencePercent(expected.S) && l == ReferencePercent(expected.L))
+                    SameBits(actual.L, expected.L) && h == percentTexts[ReferencePercent(expected.H)] &&
+                    s == percentTexts[ReferencePercent(expected.S)] &&
+                    l == percentTexts[ReferencePercent(expected.L)])
                     continue;
                 if (++mismatches <= 5) {
                     ADD_FAILURE() << "colour " << red << "," << green << "," << blue << std::hexfloat

@@ -48,8 +48,8 @@ TEST(NamedColorValue, ReportsLinesAndIndexesItCannotUse)
     } cases[] = {
         {5, "'$0012345' is not a valid integer value"},
         {6, "'$00' is not a valid integer value"},
-        {7, "'$00c04 10' is not a valid integer value"},
-        {8, "'$00g0741c' is not a valid integer value"},
+        {7, "'$00c0 410' is not a valid integer value"},
+        {8, "'$00g07410' is not a valid integer value"},
         {9, "'$00c07410 ' is not a valid integer value"},
         {10, "List index out of bounds (10)"},
         {-1, "List index out of bounds (-1)"},

@@ -1,0 +1,54 @@
+#include "sys/OptionsFile.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "core/Error.h"
+#include "core/tcrRWOpt.h"
+#include "sys/ExeDirectory.h"
+#include "sys/FileHandle.h"
+
+namespace {
+std::wstring OptionsPath() { return ExeDirectory() + L"tcr.ini"; }
+}  // namespace
+
+void ReadOptions() {
+    Options = DefaultOptions();
+    const std::wstring path = OptionsPath();
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
+        DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return;  // first start
+        throw EError("Cannot open file " + PathText(path));
+    }
+    try {
+        ReadOptionsText(text, Options);
+    } catch (const EError&) {
+        Options.Zoom = ClampZoom(Options.Zoom);
+        throw;
+    }
+    Options.Zoom = ClampZoom(Options.Zoom);
+}
+
+void WriteOptions() {
+    const std::wstring path = OptionsPath();
+    const std::wstring temporary = path + L".new";
+    const std::string text = WriteOptionsText(Options);
+    {
+        FileHandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.Valid()) throw EError("Cannot create file " + PathText(path));
+        DWORD written = 0;
+        BOOL ok = WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        if (!ok || written != text.size() || !FlushFileBuffers(file.Get())) {
+            file.Close();
+            DeleteFileW(temporary.c_str());
+            throw EError("Stream write error");
+        }
+    }
+    if (!MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileW(temporary.c_str());
+        throw EError("Cannot create file " + PathText(path));
+    }
+}

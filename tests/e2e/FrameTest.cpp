@@ -1,0 +1,68 @@
+// The picker window's frame: its look, dragging by the title bar, and closing.
+#include "Fixture.h"
+
+namespace e2e {
+namespace {
+
+constexpr COLORREF Rgb(unsigned hex) { return RGB((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
+
+TEST_F(TinctoraTest, StartsAsTheBorderlessFrameWithItsDrawnTitleBar) {
+    Launch();
+    RECT window = app->WindowRect();
+    EXPECT_EQ(window.right - window.left, 128);
+    EXPECT_EQ(window.bottom - window.top, 493);
+    EXPECT_EQ(WindowText(app->Window()), "TCR");
+    EXPECT_EQ(GetWindowLongW(app->Window(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
+
+    ASSERT_TRUE(WaitUntil([&] { return ScreenPixel(app->ClientToScreenPoint(45, 1)) == Rgb(0x0F6FAF); }))
+        << "the title bar was not drawn";
+    // The black outline, all round.
+    for (POINT corner : {POINT{0, 0}, POINT{127, 0}, POINT{0, 492}, POINT{127, 492}, POINT{60, 492}}) {
+        EXPECT_EQ(ScreenPixel(app->ClientToScreenPoint(corner.x, corner.y)), 0u) << corner.x << "," << corner.y;
+    }
+    // Every row of the title-bar gradient, where no image or text covers it.
+    const unsigned rows[20] = {0x0F6FAF, 0x0F70B0, 0x0F70BF, 0x0F7FBF, 0x0F7FC0, 0x0F80CF, 0x1080D0,
+                               0x1080D0, 0x1080D0, 0x1080D0, 0x1080D0, 0x1080D0, 0x1080CF, 0x107FC0,
+                               0x0F7FC0, 0x0F70BF, 0x0F70B0, 0x0F6FAF, 0x0F6FA0, 0x000000};
+    for (int row = 0; row < 20; ++row) {
+        EXPECT_EQ(ScreenPixel(app->ClientToScreenPoint(45, 1 + row)), Rgb(rows[row])) << "row " << row;
+    }
+    // The light grey client area.
+    EXPECT_EQ(ScreenPixel(app->ClientToScreenPoint(64, 485)), RGB(240, 240, 240));
+    // The bold white title "TCR" over the gradient.
+    bool white = false;
+    for (int y = 4; y < 17 && !white; ++y) {
+        for (int x = 7; x < 32 && !white; ++x) white = ScreenPixel(app->ClientToScreenPoint(x, y)) == RGB(255, 255, 255);
+    }
+    EXPECT_TRUE(white) << "no white title text";
+
+    ASSERT_TRUE(app->Close());
+}
+
+TEST_F(TinctoraTest, DraggingTheTitleBarMovesTheWindowByThePointersDisplacement) {
+    Launch();
+    RECT before = app->WindowRect();
+    POINT grab = app->ClientToScreenPoint(layout::kTitleBar.x, layout::kTitleBar.y);
+    MovePointer(grab);
+    MouseButton(true, true);
+    // The first move after the press only records the grab point.
+    MovePointer(POINT{grab.x - 30, grab.y + 20});
+    EXPECT_FALSE(WaitUntil([&] { return app->WindowRect().left != before.left; }, 300ms));
+    MovePointer(POINT{grab.x - 70, grab.y + 45});
+    EXPECT_TRUE(WaitUntil([&] { return app->WindowRect().left == before.left - 40; }));
+    EXPECT_EQ(app->WindowRect().top, before.top + 25);
+    MouseButton(true, false);
+    // Released: moving no longer drags.
+    MovePointer(POINT{grab.x - 100, grab.y + 80});
+    EXPECT_FALSE(WaitUntil([&] { return app->WindowRect().left != before.left - 40; }, 300ms));
+    ASSERT_TRUE(app->Close());
+}
+
+TEST_F(TinctoraTest, TheCloseImageEndsTheProgram) {
+    Launch();
+    Click(app->ClientToScreenPoint(layout::kCloseImage.x, layout::kCloseImage.y));
+    EXPECT_TRUE(app->WaitForExit());
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,84 @@
+#include "PatternWindow.h"
+
+#include "Driver.h"
+
+namespace e2e {
+
+PatternWindow::PatternWindow(RECT screenRect, const std::function<COLORREF(int x, int y)>& colorAt)
+    : m_rect(screenRect) {
+    static bool registered = [] {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = WindowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = L"TinctoraTestPattern";
+        return RegisterClassW(&windowClass) != 0;
+    }();
+    (void)registered;
+    Fill(colorAt);
+    m_window = CreateWindowExW(WS_EX_TOOLWINDOW, L"TinctoraTestPattern", L"pattern", WS_POPUP, screenRect.left,
+                               screenRect.top, screenRect.right - screenRect.left, screenRect.bottom - screenRect.top,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    ShowWindow(m_window, SW_SHOWNOACTIVATE);
+    UpdateWindow(m_window);
+    WaitUntil([this] { return Shown(); });
+}
+
+PatternWindow::~PatternWindow() {
+    if (m_window) DestroyWindow(m_window);
+}
+
+void PatternWindow::Fill(const std::function<COLORREF(int x, int y)>& colorAt) {
+    m_colorAt = colorAt;
+    int width = m_rect.right - m_rect.left, height = m_rect.bottom - m_rect.top;
+    m_pixels.assign(static_cast<size_t>(width) * height, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            COLORREF color = colorAt(x, y);
+            m_pixels[static_cast<size_t>(y) * width + x] =
+                (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+        }
+    }
+}
+
+void PatternWindow::Repaint(const std::function<COLORREF(int x, int y)>& colorAt, bool wait) {
+    Fill(colorAt);
+    InvalidateRect(m_window, nullptr, FALSE);
+    UpdateWindow(m_window);
+    if (wait) WaitUntil([this] { return Shown(); });
+}
+
+bool PatternWindow::Shown() const {
+    int width = m_rect.right - m_rect.left, height = m_rect.bottom - m_rect.top;
+    for (POINT point : {POINT{0, 0}, POINT{width - 1, height - 1}, POINT{width / 2, height / 2}}) {
+        COLORREF expected = m_colorAt(point.x, point.y) & 0xFFFFFF;
+        if (ScreenPixel(POINT{m_rect.left + point.x, m_rect.top + point.y}) != expected) return false;
+    }
+    return true;
+}
+
+LRESULT CALLBACK PatternWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<PatternWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_PAINT && self) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        int width = self->m_rect.right - self->m_rect.left, height = self->m_rect.bottom - self->m_rect.top;
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, self->m_pixels.data(), &info, DIB_RGB_COLORS);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    if (message == WM_ERASEBKGND) return 1;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace e2e

@@ -1,0 +1,196 @@
+// Picking from the screen: the capture surface, the capture step, the magnifier.
+#include <set>
+#include <vector>
+
+#include "Fixture.h"
+#include "PatternWindow.h"
+#include "core/ColorCode.h"
+
+namespace e2e {
+namespace {
+
+constexpr RECT kPatternRect{100, 100, 400, 400};
+
+COLORREF PatternColor(int x, int y) {
+    return RGB((x * 5 + 17) & 0xFF, (y * 3 + 40) & 0xFF, (x + y * 7) & 0xFF);
+}
+COLORREF OtherColor(int, int) { return RGB(200, 30, 90); }
+
+std::vector<std::string> ExpectedFields(COLORREF color) {
+    TColorCode code;
+    GetColorCode(color, code);
+    return {std::to_string(code.R), std::to_string(code.G), std::to_string(code.B), code.H, code.S, code.L,
+            code.HTML, code.DELPHI, code.VC, code.VB};
+}
+
+// The colours shown in a screen rectangle, read in one go.
+std::vector<COLORREF> ScreenArea(RECT area) {
+    int width = area.right - area.left, height = area.bottom - area.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    SelectObject(memory, previous);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    std::vector<std::uint32_t> bits(static_cast<size_t>(width) * height);
+    GetDIBits(memory, bitmap, 0, height, bits.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    std::vector<COLORREF> colors;
+    for (std::uint32_t bgra : bits) colors.push_back(RGB((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF));
+    return colors;
+}
+
+class PickingTest : public TinctoraTest {
+protected:
+    // Stops picking with a click and waits until the picker panel is back in place.
+    void StopPickingAt(POINT screenPoint) {
+        Click(screenPoint);
+        ASSERT_TRUE(WaitUntil([&] { return !Picking(); })) << "the pick did not end";
+        ASSERT_TRUE(WaitUntil([&] { return app->ChildAt(Panel(layout::kFields[0].Centre)) != app->Window(); }));
+    }
+    void StartPicking() {
+        Click(Panel(layout::kStartStop));
+        ASSERT_TRUE(WaitUntil([&] { return Picking(); })) << "Start did not enter picking mode";
+    }
+    // Moves over a pattern pixel and waits until the HTML field shows its code.
+    void PickAt(int x, int y) {
+        COLORREF color = PatternColor(x, y);
+        MovePointer(POINT{kPatternRect.left + x, kPatternRect.top + y});
+        std::string html = ExpectedFields(color)[6];
+        ASSERT_TRUE(WaitUntil([&] { return Field(6) == html; })) << "HTML field shows " << Field(6);
+    }
+    std::set<COLORREF> MagnifierColors() const {
+        POINT topLeft = Panel(POINT{layout::kMagnifier.left, layout::kMagnifier.top});
+        std::vector<COLORREF> shown = ScreenArea(RECT{topLeft.x, topLeft.y, topLeft.x + 101, topLeft.y + 101});
+        std::set<COLORREF> seen(shown.begin(), shown.end());
+        seen.erase(RGB(0, 0, 0));  // the cross-hair
+        return seen;
+    }
+    std::vector<std::string> Fields() const {
+        std::vector<std::string> texts;
+        for (size_t i = 0; i < layout::kFields.size(); ++i) texts.push_back(Field(i));
+        return texts;
+    }
+};
+
+TEST_F(PickingTest, TheFieldsTheSwatchAndTheMagnifierFollowThePixelUnderThePointer) {
+    PatternWindow pattern(kPatternRect, PatternColor);
+    Launch();
+    RECT before = app->WindowRect();
+    StartPicking();
+    EXPECT_EQ(Fields(), std::vector<std::string>(10, "")) << "Start empties the fields";
+    for (POINT at : {POINT{10, 10}, POINT{150, 73}, POINT{290, 290}, POINT{0, 200}}) {
+        SCOPED_TRACE(::testing::Message() << "pattern pixel " << at.x << "," << at.y);
+        PickAt(at.x, at.y);
+        EXPECT_EQ(Fields(), ExpectedFields(PatternColor(at.x, at.y)));
+        EXPECT_EQ(ScreenPixel(Panel(layout::kSwatch)), PatternColor(at.x, at.y));
+        // At zoom 1 the pointer's own pixel lies under the cross-hair's crossing; its neighbours show.
+        EXPECT_TRUE(WaitUntil([&] { return MagnifierColors().count(PatternColor(at.x + 5, at.y + 5)) == 1; }))
+            << "the magnifier does not show the pixels around the pointer";
+    }
+    // Moves over the picker panel change nothing.
+    std::vector<std::string> shown = Fields();
+    MovePointer(Panel(POINT{60, 460}));
+    MovePointer(Panel(POINT{100, 120}));
+    EXPECT_FALSE(WaitUntil([&] { return Fields() != shown; }, 300ms));
+
+    // A right click on the surface does not end the pick; a left click does.
+    Click(POINT{kPatternRect.left + 20, kPatternRect.top + 20}, false);
+    EXPECT_FALSE(WaitUntil([&] { return !Picking(); }, 300ms));
+    StopPickingAt(POINT{kPatternRect.left + 20, kPatternRect.top + 20});
+    RECT after = app->WindowRect();
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_EQ(after.bottom, before.bottom);
+    // The picker panel is back at the window's corner: the outline and the title bar are there.
+    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(app->ClientToScreenPoint(45, 1)) == RGB(0x0F, 0x6F, 0xAF); }));
+    EXPECT_EQ(ScreenPixel(app->ClientToScreenPoint(0, 0)), 0u);
+    // The fields keep the last colour.
+    EXPECT_EQ(Fields(), ExpectedFields(PatternColor(20, 20)));
+    ASSERT_TRUE(app->Close());
+}
+
+TEST_F(PickingTest, TheSurfaceKeepsShowingTheScreenAsItWasAtStart) {
+    PatternWindow pattern(kPatternRect, PatternColor);
+    Launch();
+    StartPicking();
+    pattern.Repaint(OtherColor, false);
+    PickAt(120, 130);
+    EXPECT_EQ(ScreenPixel(POINT{kPatternRect.left + 50, kPatternRect.top + 60}), PatternColor(50, 60));
+    StopPickingAt(POINT{kPatternRect.left + 120, kPatternRect.top + 130});
+    ASSERT_TRUE(app->Close());
+}
+
+TEST_F(PickingTest, TheMagnifierShowsTheSquareOfTheZoom) {
+    PatternWindow pattern(kPatternRect, PatternColor);
+    struct Case {
+        int Zoom;
+        int Side;
+    };
+    for (Case zoom : {Case{20, 4}, Case{10, 10}, Case{9, 10}}) {
+        SCOPED_TRACE(::testing::Message() << "zoom " << zoom.Zoom);
+        Launch(("0\r\n0\r\n117\r\n118\r\n" + std::to_string(zoom.Zoom) + "\r\n\r\n").c_str());
+        StartPicking();
+        PickAt(150, 150);
+        std::set<COLORREF> expected;
+        int half = zoom.Side / 2;
+        for (int y = 150 - half; y < 150 + half; ++y) {
+            for (int x = 150 - half; x < 150 + half; ++x) expected.insert(PatternColor(x, y));
+        }
+        WaitUntil([&] { return MagnifierColors() == expected; });
+        EXPECT_EQ(MagnifierColors(), expected);
+        StopPickingAt(POINT{kPatternRect.left + 150, kPatternRect.top + 150});
+        ASSERT_TRUE(app->Close());
+    }
+}
+
+TEST_F(PickingTest, StartThenStopWithoutAMoveLeavesTheFieldsEmpty) {
+    Launch();
+    StartPicking();
+    StopPickingAt(Panel(layout::kStartStop));
+    EXPECT_EQ(Fields(), std::vector<std::string>(10, ""));
+    ASSERT_TRUE(app->Close());
+}
+
+TEST_F(PickingTest, AMagnifierClickInNormalStatePicksFromTheFreshWhiteImage) {
+    Launch();
+    Click(Panel(POINT{layout::kMagnifier.left + 5, layout::kMagnifier.top + 5}));
+    EXPECT_TRUE(WaitUntil([&] { return Field(6) == "#FFFFFF"; }));
+    EXPECT_EQ(Fields(), ExpectedFields(RGB(255, 255, 255)));
+    EXPECT_FALSE(Picking());
+    EXPECT_EQ(ScreenPixel(Panel(layout::kSwatch)), RGB(255, 255, 255));
+    ASSERT_TRUE(app->Close());
+}
+
+TEST_F(PickingTest, InPickingModeTheTitleBarDragsNothingAndClosingRestoresFirst) {
+    PatternWindow pattern(kPatternRect, PatternColor);
+    sandbox.RemoveFile(L"tcr.ini");
+    Launch();
+    RECT before = app->WindowRect();
+    StartPicking();
+    POINT grab = POINT{before.left + layout::kTitleBar.x, before.top + layout::kTitleBar.y};
+    MovePointer(grab);
+    MouseButton(true, true);
+    MovePointer(POINT{grab.x + 10, grab.y + 10});
+    MovePointer(POINT{grab.x + 40, grab.y + 30});
+    MouseButton(true, false);
+    EXPECT_TRUE(Picking());
+    RECT window = app->WindowRect();
+    EXPECT_EQ(window.left, 0);
+    EXPECT_EQ(window.top, 0);
+    // Closing in picking mode: the window is restored, the options are written, the program ends.
+    ASSERT_TRUE(app->Close());
+    EXPECT_TRUE(sandbox.ReadFile(L"tcr.ini").has_value());
+}
+
+}  // namespace
+}  // namespace e2e
