@@ -36,8 +36,8 @@ const std::array<TFraction, 256>& ComponentFractions()
 {
     static const std::array<TFraction, 256> fractions = [] {
         std::array<TFraction, 256> table{};
-        for (int i = 0; i < 256; ++i) {
-            table[i].Value = (X(i) / X(255.0)).ToDouble();
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            table[i].Value = (X(static_cast<double>(i)) / X(255.0)).ToDouble();
             table[i].Exact = X(table[i].Value);
         }
         return table;

@@ -19,6 +19,7 @@ constexpr int kPickCursor = 1;
 constexpr TColor kSwatchColor = 0xC07410;
 constexpr TColor kCodeButtonFace = 0xF0F0F0;
 constexpr int kMagnifierSize = 101;
+constexpr UINT kTrayMessage = WM_USER + 100;
 
 void Place(TControl& control, TWinControl& parent, int left, int top, int width, int height) {
     control.SetParent(&parent);
@@ -133,7 +134,13 @@ TMainForm::TMainForm()
     PlaceGlyphButton(btnCopy, Panel3, 353, "Copy");
     btnCopy.OnClick = [this](TObject* s) { btnCopyClick(s); };
     PlaceGlyphButton(btnOpt, Panel3, 380, "Option");
+    btnOpt.OnClick = [this](TObject* s) { btnOptClick(s); };
     PlaceGlyphButton(btnAbout, Panel3, 407, "About");
+    btnAbout.OnClick = [this](TObject* s) { btnAboutClick(s); };
+    imgHelp.OnClick = [this](TObject* s) { imgHelpClick(s); };
+    imgMin.OnClick = [this](TObject* s) { imgMinClick(s); };
+    cboList.OnClick = [this](TObject* s) { cboListClick(s); };
+    cboList.OnDblClick = [this](TObject* s) { cboListDblClick(s); };
 
     OnClick = [this](TObject* s) { FormClick(s); };
     OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
@@ -171,9 +178,12 @@ std::array<TEdit*, 10> TMainForm::CodeFields() {
 void TMainForm::FormCreate(TObject*) {
     // Each step that fails shows its message and the later steps still run, so the window
     // always ends up usable.
+    RunStep([this] { AddTrayIcon(); });
     RunStep([] { ReadOptions(); });
     udZoom.SetPosition(static_cast<std::int16_t>(Options.Zoom));
     CopyTarget = dynamic_cast<TEdit*>(FindComponent("edt" + Options.LastFormat));
+    RunStep([this] { RegisterHotKeys(); });
+    RunStep([this] { LoadColorList(); });
     RunStep([this] {
         Screen.SetCursor(kPickCursor, LoadCursorW(GetModuleHandleW(nullptr), L"PICKCURSOR"));
         Cursor = kPickCursor;
@@ -185,8 +195,11 @@ void TMainForm::FormCloseQuery(TObject*, bool&) { SetWindowState(TWindowState::w
 void TMainForm::FormClose(TObject*, TCloseAction&) {
     if (m_closed) return;
     m_closed = true;
+    RunStep([this] { RemoveTrayIcon(); });
     // A failed write is reported, and the program still ends.
     RunStep([] { WriteOptions(); });
+    RunStep([this] { UnregisterHotKeys(); });
+    ColorList.clear();
 }
 
 void TMainForm::RunStep(const std::function<void()>& step) {
@@ -199,6 +212,8 @@ void TMainForm::RunStep(const std::function<void()>& step) {
 
 LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ERASEBKGND) return 1;  // never erased: in picking mode the still screen image shows
+    if (message == WM_HOTKEY) return HandleHotKey(lParam);
+    if (message == kTrayMessage) return HandleTrayMessage(lParam);
     if (message == WM_ENDSESSION && wParam) {
         // Windows is logging off or shutting down: save and clean up as at a normal close.
         TCloseAction action = TCloseAction::caFree;
@@ -313,3 +328,37 @@ void TMainForm::btnCopyClick(TObject*) {
     PutTextOnClipboard(CopyTarget->Text(), Application.Handle());
     Options.LastFormat = CopyTarget->Name().substr(3);
 }
+
+// ---- Hot keys ----
+
+void TMainForm::RegisterHotKeys() {}
+
+void TMainForm::UnregisterHotKeys() {}
+
+LRESULT TMainForm::HandleHotKey(LPARAM) { return 0; }
+
+void TMainForm::btnOptClick(TObject*) {}
+
+// ---- Notification icon and hiding ----
+
+void TMainForm::AddTrayIcon() {}
+
+void TMainForm::RemoveTrayIcon() {}
+
+LRESULT TMainForm::HandleTrayMessage(LPARAM) { return 1; }
+
+void TMainForm::imgMinClick(TObject*) {}
+
+// ---- Named colours ----
+
+void TMainForm::LoadColorList() {}
+
+void TMainForm::cboListClick(TObject*) {}
+
+void TMainForm::cboListDblClick(TObject*) {}
+
+// ---- About and help ----
+
+void TMainForm::btnAboutClick(TObject*) {}
+
+void TMainForm::imgHelpClick(TObject*) {}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "forms/tcrModel.h"
 #include "sys/ScreenImage.h"
@@ -91,6 +92,19 @@ public:
     void btnHTMLClick(TObject* Sender);
     void btnCopyClick(TObject* Sender);
 
+    // Hot keys
+    void RegisterHotKeys();
+    void UnregisterHotKeys();
+    void btnOptClick(TObject* Sender);
+    // Notification icon and hiding
+    void imgMinClick(TObject* Sender);
+    // Named colours
+    void cboListClick(TObject* Sender);
+    void cboListDblClick(TObject* Sender);
+    // About and help
+    void btnAboutClick(TObject* Sender);
+    void imgHelpClick(TObject* Sender);
+
     void ShowColor(std::uint32_t Color);
     void ClearCodes();
     // The ten code fields in the order the colour fills them.
@@ -106,11 +120,17 @@ private:
                       int buttonWidth, int frameLeft, int frameWidth);
     // Puts the automatic-copy text on the clipboard when automatic copy is on.
     void CopyAutomatically();
+    void AddTrayIcon();
+    void RemoveTrayIcon();
+    LRESULT HandleTrayMessage(LPARAM lParam);
+    LRESULT HandleHotKey(LPARAM lParam);
+    void LoadColorList();
     // Runs one creation or close step; its error is shown and the caller goes on.
     void RunStep(const std::function<void()>& step);
 
     TScreenImage m_screenImage;
     bool m_closed = false;
+    std::vector<std::string> ColorList;
 };
 
 extern TMainForm* MainForm;

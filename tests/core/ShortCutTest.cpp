@@ -9,9 +9,9 @@ namespace {
 TEST(ShortCut, WordsFromHotKeyMessages)
 {
     const struct {
-        unsigned Modifiers;
-        unsigned Key;
-        unsigned ShortCut;
+        std::uint16_t Modifiers;
+        std::uint16_t Key;
+        std::uint16_t ShortCut;
     } cases[] = {
         {0, 0x75, 0x0075},                                 // F6
         {kModShift, 0x76, 0x2076},                         // Shift+F7
@@ -23,16 +23,14 @@ TEST(ShortCut, WordsFromHotKeyMessages)
     };
     for (const auto& example : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << example.Modifiers << " " << example.Key);
-        EXPECT_EQ(HotKeyToShortCut(static_cast<std::uint16_t>(example.Modifiers),
-                                   static_cast<std::uint16_t>(example.Key)),
-                  example.ShortCut);
+        EXPECT_EQ(HotKeyToShortCut(example.Modifiers, example.Key), example.ShortCut);
     }
 }
 
 TEST(ShortCut, RegistrationSplitsAWordIntoModifiersAndKey)
 {
     const struct {
-        unsigned ShortCut;
+        std::uint16_t ShortCut;
         unsigned Modifiers;
         unsigned Key;
     } cases[] = {
@@ -44,22 +42,21 @@ TEST(ShortCut, RegistrationSplitsAWordIntoModifiersAndKey)
     };
     for (const auto& example : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << example.ShortCut);
-        const auto shortCut = static_cast<std::uint16_t>(example.ShortCut);
-        EXPECT_EQ(ShortCutToModifiers(shortCut), example.Modifiers);
-        EXPECT_EQ(ShortCutToKey(shortCut), example.Key);
-        // What the system reports back for the registered key is the same word.
-        EXPECT_EQ(HotKeyToShortCut(static_cast<std::uint16_t>(ShortCutToModifiers(shortCut)),
-                                   static_cast<std::uint16_t>(ShortCutToKey(shortCut))),
-                  shortCut);
+        EXPECT_EQ(ShortCutToModifiers(example.ShortCut), example.Modifiers);
+        EXPECT_EQ(ShortCutToKey(example.ShortCut), example.Key);
+        // The system reports the registered key back as the same word.
+        EXPECT_EQ(HotKeyToShortCut(static_cast<std::uint16_t>(ShortCutToModifiers(example.ShortCut)),
+                                   static_cast<std::uint16_t>(ShortCutToKey(example.ShortCut))),
+                  example.ShortCut);
     }
 }
 
 TEST(ShortCut, HotKeyControlConversions)
 {
     const struct {
-        unsigned Key;
-        unsigned Flags;
-        unsigned ShortCut;
+        std::uint8_t Key;
+        std::uint8_t Flags;
+        std::uint16_t ShortCut;
     } toWord[] = {
         {0x75, 0, 0x0075},
         {0x76, kHotKeyFlagShift, 0x2076},
@@ -68,16 +65,14 @@ TEST(ShortCut, HotKeyControlConversions)
         {0, kHotKeyFlagControl, 0},                            // no key, no word
     };
     for (const auto& example : toWord) {
-        SCOPED_TRACE(testing::Message() << std::hex << example.Key << " " << example.Flags);
-        EXPECT_EQ(HotKeyControlToShortCut(static_cast<std::uint8_t>(example.Key),
-                                          static_cast<std::uint8_t>(example.Flags)),
-                  example.ShortCut);
+        SCOPED_TRACE(testing::Message() << std::hex << int{example.Key} << " " << int{example.Flags});
+        EXPECT_EQ(HotKeyControlToShortCut(example.Key, example.Flags), example.ShortCut);
     }
 
     const struct {
-        unsigned ShortCut;
-        unsigned Key;
-        unsigned Flags;
+        std::uint16_t ShortCut;
+        std::uint8_t Key;
+        std::uint8_t Flags;
     } toControl[] = {
         {0x0000, 0, 0},
         {0x0075, 0x75, 0},
@@ -88,7 +83,7 @@ TEST(ShortCut, HotKeyControlConversions)
         SCOPED_TRACE(testing::Message() << std::hex << example.ShortCut);
         std::uint8_t key = 0xCC;
         std::uint8_t flags = 0xCC;
-        ShortCutToHotKeyControl(static_cast<std::uint16_t>(example.ShortCut), key, flags);
+        ShortCutToHotKeyControl(example.ShortCut, key, flags);
         EXPECT_EQ(key, example.Key);
         EXPECT_EQ(flags, example.Flags);
     }
