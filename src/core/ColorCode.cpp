@@ -110,7 +110,8 @@ void RGBToHSLFractions(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue,
     else
         H = ((r.Exact - g.Exact) / d + kFour).ToDouble();
 
-    // H / 6 is stored before 1 is added, which is why a hue just below red can print "100".
+    // H / 6 is stored before 1 is added. Hues just below red stay just below 1 and so read "100"
+    // rather than "0": the text rounds the fraction, it does not wrap it around the circle.
     H = (X(H) / kSix).ToDouble();
     if (H < 0.0)
         H = (X(H) + kOne).ToDouble();
@@ -119,7 +120,7 @@ void RGBToHSLFractions(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue,
 void PercentText(double Fraction, std::string& Text)
 {
     // Fraction is m * 2^e exactly, so Fraction * 100 is (m * 100) * 2^e; m * 100 fits in 60 bits,
-    // which lets the half be decided on the exact product. Fractions are never negative here.
+    // which lets the half be decided on the exact product. As Fraction lies in [0, 1], e <= -52.
     const auto bits = std::bit_cast<std::uint64_t>(Fraction);
     const int field = static_cast<int>((bits >> 52) & 0x7FF);
     std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
@@ -130,11 +131,9 @@ void PercentText(double Fraction, std::string& Text)
     }
     const std::uint64_t product = significand * 100;
 
+    const int shift = -exponent;
     std::uint64_t percent = 0;
-    if (exponent >= 0) {
-        percent = product << exponent;
-    } else if (exponent > -64) {
-        const int shift = -exponent;
+    if (shift < 64) {
         percent = product >> shift;
         const std::uint64_t rest = product & ((std::uint64_t{1} << shift) - 1);
         if (rest >= (std::uint64_t{1} << (shift - 1)))
