@@ -76,6 +76,8 @@ public:
     // Runs whatever OnClick holds now, exactly as a click with the mouse does.
     virtual void Click();
     virtual void DblClick();
+    // A left press and release over the control; a click for most controls.
+    virtual void MouseClicked() { Click(); }
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);

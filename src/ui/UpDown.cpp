@@ -15,6 +15,7 @@ void TUpDown::HandleCreated() {
         SendMessageW(Handle(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(Associate->Handle()), 0);
     }
     SendMessageW(Handle(), UDM_SETPOS32, 0, m_position);
+    UpdateBounds();  // attaching the buddy may resize the control
 }
 
 void TUpDown::SetPosition(int position) {

@@ -11,6 +11,8 @@ public:
     int Position() const { return m_position; }
     // Sets the position from code; OnClick does not run.
     void SetPosition(int position);
+    // Its click is a change of position, not a press of the mouse.
+    void MouseClicked() override {}
 
     TEdit* Associate = nullptr;
     int Min = 0;

@@ -250,7 +250,7 @@ bool TWinControl::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
                 m_clicked = false;
                 RECT area{0, 0, target->PixelWidth(), target->PixelHeight()};
                 if (target == this) GetClientRect(m_handle, &area);  // a maximized form is larger than designed
-                if (PtInRect(&area, at)) target->Click();
+                if (PtInRect(&area, at)) target->MouseClicked();
             }
             target->MouseUp(button, shift, at.x, at.y);
             return true;

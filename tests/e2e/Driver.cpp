@@ -107,7 +107,8 @@ Tinctora::~Tinctora() {
 bool Tinctora::Start() {
     std::wstring exe = m_sandbox.PathOf(L"tinctora.exe");
     std::wstring commandLine = L"\"" + exe + L"\"";
-    STARTUPINFOW startup{sizeof startup};
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
     if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         m_sandbox.Folder().c_str(), &startup, &m_process)) {
         return false;
