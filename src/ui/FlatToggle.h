@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+
+#include "ui/WinControl.h"
+
+// What the flat check box and the flat radio button share: a small flat box or circle at the
+// left, the caption beside it, a focus frame round the caption, Space as a click, and the
+// pressed colour while the left button is held over it.
+class TFlatToggle : public TWinControl {
+public:
+    TFlatToggle(TComponent* owner, std::string name);
+
+    const std::string& Caption() const { return m_caption; }
+    void SetCaption(const std::string& caption);
+    bool Checked() const { return m_checked; }
+    virtual void SetChecked(bool checked) = 0;
+
+    // Colour of the box while it is pressed, and of its border.
+    TColor ColorDown;
+    TColor ColorBorder;
+
+    bool AcceptsDoubleClicks() const override { return false; }
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    // Draws the box (or circle) with its mark into `box`.
+    virtual void PaintMark(HDC dc, const RECT& box, TColor face, TColor ink) = 0;
+    void PaintBackground(HDC dc, const RECT& client) override;
+
+    bool m_checked = false;
+
+private:
+    std::string m_caption;
+    bool m_pressed = false;
+};
+
+// A check box with a flat box. Ticking it in any way (mouse, Space, code) runs OnClick.
+class TFlatCheckBox : public TFlatToggle {
+public:
+    using TFlatToggle::TFlatToggle;
+    void SetChecked(bool checked) override;
+    void MouseClicked() override { SetChecked(!m_checked); }
+
+protected:
+    void PaintMark(HDC dc, const RECT& box, TColor face, TColor ink) override;
+};
+
+// A radio button with a flat circle. Selecting it deselects the other radio buttons of its
+// parent and runs its OnClick; it is a tab stop only while it is selected.
+class TFlatRadioButton : public TFlatToggle {
+public:
+    using TFlatToggle::TFlatToggle;
+    void SetChecked(bool checked) override;
+    void MouseClicked() override { SetChecked(true); }
+
+protected:
+    void PaintMark(HDC dc, const RECT& box, TColor face, TColor ink) override;
+    void HandleCreated() override;
+
+private:
+    void UpdateTabStop();
+};

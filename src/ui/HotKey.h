@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+#include "ui/WinControl.h"
+
+// The system's hot-key control, holding a shortcut word. Combinations without a modifier and
+// with Shift alone are refused as the user types them.
+class THotKey : public TWinControl {
+public:
+    THotKey(TComponent* owner, std::string name);
+
+    std::uint16_t HotKey() const;
+    void SetHotKey(std::uint16_t shortCut);
+
+protected:
+    void FillCreateParams(CreateParams& params) override;
+    void HandleCreated() override;
+
+private:
+    std::uint16_t m_hotKey = 0;  // kept while there is no window
+};
