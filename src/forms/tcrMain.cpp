@@ -1,10 +1,21 @@
 #include "forms/tcrMain.h"
 
+#include <memory>
+
 #include "core/AutoCopy.h"
 #include "core/ColorCode.h"
+#include "core/Error.h"
+#include "core/NamedColor.h"
 #include "core/tcrRWOpt.h"
+#include "forms/tcrAbout.h"
+#include "forms/tcrOpt.h"
 #include "sys/Clipboard.h"
+#include "sys/ExeDirectory.h"
+#include "sys/FileHandle.h"
+#include "sys/Help.h"
 #include "sys/OptionsFile.h"
+#include "sys/SysHotKey.h"
+#include "sys/TrayIcon.h"
 #include "ui/Application.h"
 #include "ui/Screen.h"
 
@@ -13,6 +24,9 @@ TEdit* CopyTarget = nullptr;
 int ZoomPointX = 0;
 int ZoomPointY = 0;
 std::string AutoCopyText;
+bool TrayBusy = false;
+int StartStopId = 0;
+int CopyId = 0;
 
 namespace {
 constexpr int kPickCursor = 1;
@@ -128,6 +142,8 @@ TMainForm::TMainForm()
     PlaceLabel(Label9, Panel3, 11, 205, 58, 13, "Color Name:");
 
     Place(cboList, Panel3, 12, 221, 101, 21);
+    cboList.Items = {"aqua", "black", "blue", "fuchsia", "gray", "green", "lime", "maroon",
+                     "navy", "olive", "purple", "red", "silver", "teal", "white", "yellow"};
 
     PlaceGlyphButton(btnStartStop, Panel3, 326, "Start");
     btnStartStop.OnClick = [this](TObject* s) { btnStartStopClick(s); };
@@ -214,6 +230,12 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ERASEBKGND) return 1;  // never erased: in picking mode the still screen image shows
     if (message == WM_HOTKEY) return HandleHotKey(lParam);
     if (message == kTrayMessage) return HandleTrayMessage(lParam);
+    static const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+    if (message == taskbarCreated && !m_closed) {
+        // The shell restarted and forgot its icons.
+        AddTrayIcon();
+        return 0;
+    }
     if (message == WM_ENDSESSION && wParam) {
         // Windows is logging off or shutting down: save and clean up as at a normal close.
         TCloseAction action = TCloseAction::caFree;
@@ -331,34 +353,116 @@ void TMainForm::btnCopyClick(TObject*) {
 
 // ---- Hot keys ----
 
-void TMainForm::RegisterHotKeys() {}
+void TMainForm::RegisterHotKeys() {
+    // A pair registered while the program ends would never be released.
+    if (m_closed || Application.Terminated()) return;
+    StartStopId = RegisterSysHotKey(Options.StartStopKey, Handle());
+    CopyId = RegisterSysHotKey(Options.CopyKey, Handle());
+}
 
-void TMainForm::UnregisterHotKeys() {}
+void TMainForm::UnregisterHotKeys() {
+    UnregisterSysHotKey(StartStopId, Handle());
+    UnregisterSysHotKey(CopyId, Handle());
+}
 
-LRESULT TMainForm::HandleHotKey(LPARAM) { return 0; }
+LRESULT TMainForm::HandleHotKey(LPARAM lParam) {
+    // Which key fired is decided by the current options, the start/stop key first.
+    std::uint16_t shortCut = HotKeyToShortCut(LOWORD(lParam), HIWORD(lParam));
+    if (shortCut == Options.StartStopKey) {
+        Show();
+        Application.BringToFront();
+        btnStartStop.Click();
+        return 1;
+    }
+    if (shortCut == Options.CopyKey) {
+        btnCopy.Click();
+        return 1;
+    }
+    return 0;
+}
 
-void TMainForm::btnOptClick(TObject*) {}
+void TMainForm::btnOptClick(TObject*) {
+    // The keys are released while the dialog is open, so they cannot act behind it, and are
+    // registered again afterwards with whatever the dialog stored.
+    UnregisterHotKeys();
+    try {
+        auto dialog = std::make_unique<TOptForm>();
+        dialog->ShowModal();
+    } catch (...) {
+        RegisterHotKeys();
+        throw;
+    }
+    RegisterHotKeys();
+}
 
 // ---- Notification icon and hiding ----
 
-void TMainForm::AddTrayIcon() {}
+void TMainForm::AddTrayIcon() {
+    if (!AddNotifyIcon(Handle(), kTrayMessage, Application.Icon(), "Tinctora 1.2")) return;
+    m_trayIconAdded = true;
+    // With the icon in place the program needs no taskbar button: the application's window,
+    // which owns every other, becomes a tool window. Without the icon the button stays.
+    SetWindowLongA(Application.Handle(), GWL_EXSTYLE, WS_EX_TOOLWINDOW);
+}
 
-void TMainForm::RemoveTrayIcon() {}
+void TMainForm::RemoveTrayIcon() {
+    m_trayIconAdded = false;
+    RemoveNotifyIcon(Handle());
+}
 
-LRESULT TMainForm::HandleTrayMessage(LPARAM) { return 1; }
+LRESULT TMainForm::HandleTrayMessage(LPARAM lParam) {
+    if (TrayBusy) return 1;
+    TrayBusy = true;
+    struct ClearBusy {
+        ~ClearBusy() { TrayBusy = false; }
+    } clearBusy;
+    switch (static_cast<UINT>(lParam)) {
+        case WM_LBUTTONDOWN:
+            Show();
+            Application.BringToFront();
+            break;
+        case WM_RBUTTONDOWN:
+            Close();
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
 
-void TMainForm::imgMinClick(TObject*) {}
+void TMainForm::imgMinClick(TObject*) { Hide(); }
 
 // ---- Named colours ----
 
-void TMainForm::LoadColorList() {}
+void TMainForm::LoadColorList() {
+    std::wstring path = ExeDirectory() + L"color16.txt";
+    std::string text;
+    if (!ReadWholeFile(path, text)) throw EError("Cannot open file " + PathText(path));
+    ColorList = ReadColorListText(text);
+}
 
-void TMainForm::cboListClick(TObject*) {}
+void TMainForm::cboListClick(TObject*) {
+    // Everything is worked out before anything changes, so a bad line changes nothing.
+    std::uint32_t color = NamedColorValue(ColorList, cboList.ItemIndex());
+    lblBox.SetColor(color);
+    ClearCodes();
+    ShowColor(color);
+}
 
-void TMainForm::cboListDblClick(TObject*) {}
+void TMainForm::cboListDblClick(TObject*) { SendMessageW(cboList.Handle(), WM_COPY, 0, 0); }
 
 // ---- About and help ----
 
-void TMainForm::btnAboutClick(TObject*) {}
+void TMainForm::btnAboutClick(TObject*) {
+    UnregisterHotKeys();
+    try {
+        auto dialog = std::make_unique<TAboutForm>();
+        dialog->ShowModal();
+    } catch (...) {
+        RegisterHotKeys();
+        throw;
+    }
+    RegisterHotKeys();
+}
 
-void TMainForm::imgHelpClick(TObject*) {}
+void TMainForm::imgHelpClick(TObject*) { OpenHelpFile(Handle()); }

@@ -19,6 +19,11 @@ extern int ZoomPointX;
 extern int ZoomPointY;
 // The text composed for automatic copy at the last colour update.
 extern std::string AutoCopyText;
+// True only while a message from the notification icon is being handled.
+extern bool TrayBusy;
+// Ids of the current registrations of the start/stop and copy hot keys.
+extern int StartStopId;
+extern int CopyId;
 
 // The picker window: magnifier, swatch, the ten code fields, the named colours and the commands.
 class TMainForm : public TModelForm {
@@ -130,6 +135,7 @@ private:
 
     TScreenImage m_screenImage;
     bool m_closed = false;
+    bool m_trayIconAdded = false;
     std::vector<std::string> ColorList;
 };
 

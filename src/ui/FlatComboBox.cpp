@@ -1,6 +1,12 @@
 #include "ui/FlatComboBox.h"
 
-TFlatComboBox::TFlatComboBox(TComponent* owner, std::string name) : TWinControl(owner, std::move(name)) {
+#include <commctrl.h>
+
+#include "ui/Application.h"
+#include "ui/Handles.h"
+
+TFlatComboBox::TFlatComboBox(TComponent* owner, std::string name)
+    : TWinControl(owner, std::move(name)), ColorBorder(clBtnFace()) {
     Color = clWindow();
     TabStop = true;
 }
@@ -20,6 +26,15 @@ RECT TFlatComboBox::WindowRectInParent() const {
 void TFlatComboBox::HandleCreated() {
     for (const std::string& item : Items) SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, Scale(ItemHeight));
+    if (HWND edit = EditHandle()) SetWindowSubclass(edit, EditProc, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+HWND TFlatComboBox::EditHandle() const {
+    if (!HandleAllocated()) return nullptr;
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetComboBoxInfo(Handle(), &info)) return nullptr;
+    return info.hwndItem;
 }
 
 int TFlatComboBox::ItemIndex() const {
@@ -36,9 +51,70 @@ std::string TFlatComboBox::Text() const {
 
 bool TFlatComboBox::HandleNotification(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     if (message == WM_COMMAND && HIWORD(wParam) == CBN_SELCHANGE) {
+        // The system fills the text part only when the list closes; the handler needs it now.
+        int index = ItemIndex();
+        if (index >= 0 && index < static_cast<int>(Items.size())) SetWindowTextA(Handle(), Items[index].c_str());
         result = 0;
         Click();
         return true;
     }
     return false;
+}
+
+LRESULT TFlatComboBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = TWinControl::HandleMessage(message, wParam, lParam);
+    if (message == WM_PAINT || message == WM_NCPAINT || message == WM_ENABLE) PaintFlatFrame();
+    return result;
+}
+
+void TFlatComboBox::PaintFlatFrame() {
+    if (!HandleAllocated()) return;
+    RECT client;
+    GetClientRect(Handle(), &client);
+    WindowDC dc(Handle());
+    // The system's sunken edge is two pixels wide: the outer one takes the border colour, the
+    // inner one the field's colour.
+    BrushHandle border(CreateSolidBrush(ColorBorder));
+    FrameRect(dc.Get(), &client, border.Get());
+    RECT inner = client;
+    InflateRect(&inner, -1, -1);
+    BrushHandle field(CreateSolidBrush(Enabled() ? Color : clBtnFace()));
+    FrameRect(dc.Get(), &inner, field.Get());
+
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetComboBoxInfo(Handle(), &info)) return;
+    RECT button = info.rcButton;
+    if (IsRectEmpty(&button)) return;
+    BrushHandle arrowBackground(CreateSolidBrush(ColorArrowBackground));
+    FillRect(dc.Get(), &button, arrowBackground.Get());
+    // A small solid triangle pointing down, in the middle of the button.
+    int half = Scale(3);
+    int centreX = (button.left + button.right) / 2;
+    int top = (button.top + button.bottom) / 2 - half / 2;
+    POINT arrow[3] = {{centreX - half, top}, {centreX + half + 1, top}, {centreX, top + half + 1}};
+    TColor ink = Enabled() ? clWindowText() : GetSysColor(COLOR_GRAYTEXT);
+    BrushHandle arrowBrush(CreateSolidBrush(ink));
+    PenHandle arrowPen(CreatePen(PS_SOLID, 1, ink));
+    SelectedObject brush(dc.Get(), arrowBrush.Get());
+    SelectedObject pen(dc.Get(), arrowPen.Get());
+    Polygon(dc.Get(), arrow, 3);
+}
+
+LRESULT CALLBACK TFlatComboBox::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR data) {
+    auto* combo = reinterpret_cast<TFlatComboBox*>(data);
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, EditProc, 1);
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_LBUTTONDBLCLK) {
+        try {
+            combo->DblClick();
+        } catch (const std::exception& error) {
+            Application.HandleException(error);
+        }
+    }
+    return result;
 }
