@@ -104,7 +104,9 @@ Tinctora::~Tinctora() {
     }
 }
 
-bool Tinctora::Start() {
+bool Tinctora::Start() { return StartProcess() && WaitForMainWindow(); }
+
+bool Tinctora::StartProcess() {
     std::wstring exe = m_sandbox.PathOf(L"tinctora.exe");
     std::wstring commandLine = L"\"" + exe + L"\"";
     STARTUPINFOW startup{};
@@ -114,6 +116,10 @@ bool Tinctora::Start() {
         return false;
     }
     m_processId = m_process.dwProcessId;
+    return true;
+}
+
+bool Tinctora::WaitForMainWindow(std::chrono::milliseconds deadline) {
     // WaitForInputIdle returns at once under Wine: look for the window instead.
     return WaitUntil(
         [this] {
@@ -137,7 +143,7 @@ bool Tinctora::Start() {
             if (m_window) ClientToScreenPoint(0, 0);
             return m_window != nullptr;
         },
-        15000ms);
+        deadline);
 }
 
 bool Tinctora::Running() const {
@@ -209,6 +215,41 @@ HWND Tinctora::WaitForWindow(const std::string& title, std::chrono::milliseconds
         },
         deadline);
     return found;
+}
+
+HWND Tinctora::WaitForMessageBox(std::chrono::milliseconds deadline) const {
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+            struct Search {
+                DWORD ProcessId;
+                HWND Found;
+            } search{m_processId, nullptr};
+            EnumWindows(
+                [](HWND window, LPARAM data) -> BOOL {
+                    auto* search = reinterpret_cast<Search*>(data);
+                    DWORD owner = 0;
+                    GetWindowThreadProcessId(window, &owner);
+                    wchar_t className[16];
+                    GetClassNameW(window, className, 16);
+                    if (owner == search->ProcessId && IsWindowVisible(window) && lstrcmpW(className, L"#32770") == 0 &&
+                        WindowText(window) == "Tinctora") {
+                        search->Found = window;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&search));
+            found = search.Found;
+            return found != nullptr;
+        },
+        deadline);
+    return found;
+}
+
+bool Tinctora::DismissMessageBox(HWND messageBox) {
+    PostMessageW(messageBox, WM_COMMAND, IDOK, 0);
+    return WaitUntil([&] { return !IsWindow(messageBox) || !IsWindowVisible(messageBox); });
 }
 
 std::string Tinctora::MessageBoxText(HWND messageBox) {

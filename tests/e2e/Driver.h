@@ -43,6 +43,9 @@ public:
 
     // Starts the program and waits until its picker window is visible. False on timeout.
     bool Start();
+    // The two halves of Start, for a start that shows a message first.
+    bool StartProcess();
+    bool WaitForMainWindow(std::chrono::milliseconds deadline = 15000ms);
     HWND Window() const { return m_window; }
     DWORD ProcessId() const { return m_processId; }
     bool Running() const;
@@ -65,6 +68,10 @@ public:
     HWND WaitForWindow(const std::string& title, std::chrono::milliseconds deadline = 5000ms) const;
     // The text of a message box's message.
     static std::string MessageBoxText(HWND messageBox);
+    // A message box of this process (a dialog titled "Tinctora"), once it appears.
+    HWND WaitForMessageBox(std::chrono::milliseconds deadline = 5000ms) const;
+    // Presses the message box's OK button and waits until it is gone.
+    static bool DismissMessageBox(HWND messageBox);
 
 private:
     const Sandbox& m_sandbox;

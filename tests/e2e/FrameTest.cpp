@@ -49,8 +49,11 @@ TEST_F(TinctoraTest, DraggingTheTitleBarMovesTheWindowByThePointersDisplacement)
     MovePointer(POINT{grab.x - 30, grab.y + 20});
     EXPECT_FALSE(WaitUntil([&] { return app->WindowRect().left != before.left; }, 300ms));
     MovePointer(POINT{grab.x - 70, grab.y + 45});
-    EXPECT_TRUE(WaitUntil([&] { return app->WindowRect().left == before.left - 40; }));
-    EXPECT_EQ(app->WindowRect().top, before.top + 25);
+    // The window moves left, then down: wait for both.
+    EXPECT_TRUE(WaitUntil([&] {
+        RECT now = app->WindowRect();
+        return now.left == before.left - 40 && now.top == before.top + 25;
+    })) << "window at " << app->WindowRect().left << ", " << app->WindowRect().top;
     MouseButton(true, false);
     // Released: moving no longer drags.
     MovePointer(POINT{grab.x - 100, grab.y + 80});

@@ -59,13 +59,25 @@ protected:
     void StartPicking() {
         Click(Panel(layout::kStartStop));
         ASSERT_TRUE(WaitUntil([&] { return Picking(); })) << "Start did not enter picking mode";
+        // The display server may show the maximized window a moment later.
+        POINT corner{kPatternRect.left + 1, kPatternRect.top + 1};
+        ASSERT_TRUE(WaitUntil([&] { return WindowFromPoint(corner) == app->Window(); }))
+            << "the capture surface does not cover the screen";
     }
     // Moves over a pattern pixel and waits until the HTML field shows its code.
     void PickAt(int x, int y) {
         COLORREF color = PatternColor(x, y);
-        MovePointer(POINT{kPatternRect.left + x, kPatternRect.top + y});
+        POINT target{kPatternRect.left + x, kPatternRect.top + y};
         std::string html = ExpectedFields(color)[6];
-        ASSERT_TRUE(WaitUntil([&] { return Field(6) == html; })) << "HTML field shows " << Field(6);
+        // A move that arrives while the window is still changing is ignored: move again until
+        // the fields follow.
+        bool shown = false;
+        for (int attempt = 0; attempt < 10 && !shown; ++attempt) {
+            MovePointer(POINT{target.x + 1, target.y});
+            MovePointer(target);
+            shown = WaitUntil([&] { return Field(6) == html; }, 500ms);
+        }
+        ASSERT_TRUE(shown) << "HTML field shows " << Field(6);
     }
     std::set<COLORREF> MagnifierColors() const {
         POINT topLeft = Panel(POINT{layout::kMagnifier.left, layout::kMagnifier.top});

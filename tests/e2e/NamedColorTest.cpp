@@ -1,0 +1,173 @@
+// The named colours below the code fields: choosing a name shows its colour's codes.
+#include <string>
+
+#include "Fixture.h"
+
+namespace e2e {
+namespace {
+
+struct NamedColor {
+    const char* Name;
+    const char* Html;
+    const char* Delphi;
+};
+
+// The sixteen names in list order, with the codes of their published values.
+constexpr NamedColor kColors[] = {
+    {"aqua", "#00FFFF", "$00FFFF00"},    {"black", "#000000", "$00000000"},  {"blue", "#0000FF", "$00FF0000"},
+    {"fuchsia", "#FF00FF", "$00FF00FF"}, {"gray", "#808080", "$00808080"},   {"green", "#008000", "$00008000"},
+    {"lime", "#00FF00", "$0000FF00"},    {"maroon", "#800000", "$00000080"}, {"navy", "#000080", "$00800000"},
+    {"olive", "#808000", "$00008080"},   {"purple", "#800080", "$00800080"}, {"red", "#FF0000", "$000000FF"},
+    {"silver", "#C0C0C0", "$00C0C0C0"},  {"teal", "#008080", "$00808000"},   {"white", "#FFFFFF", "$00FFFFFF"},
+    {"yellow", "#FFFF00", "$0000FFFF"},
+};
+
+constexpr int kItemHeight = 13;
+
+class NamedColorTest : public TinctoraTest {
+protected:
+    // Drops the list with its arrow and clicks the item, as a person does.
+    void Choose(int index) {
+        Click(Panel(POINT{12 + 101 - 8, layout::kColorList.y}));
+        HWND list = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (list = DroppedList()) != nullptr; })) << "the list did not drop down";
+        RECT area;
+        GetWindowRect(list, &area);
+        POINT item{area.left + 30, area.top + 1 + index * kItemHeight + kItemHeight / 2};
+        MovePointer(item);
+        Click(item);
+        ASSERT_TRUE(WaitUntil([&] { return DroppedList() == nullptr; })) << "the list did not close";
+    }
+
+    HWND DroppedList() const {
+        struct Search {
+            DWORD ProcessId;
+            HWND Found;
+        } search{app->ProcessId(), nullptr};
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto* search = reinterpret_cast<Search*>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                wchar_t className[16];
+                GetClassNameW(window, className, 16);
+                if (owner == search->ProcessId && IsWindowVisible(window) && lstrcmpiW(className, L"ComboLBox") == 0) {
+                    search->Found = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.Found;
+    }
+
+    std::string ListText() const { return app->TextAt(layout::kColorList.x, layout::kColorList.y); }
+    bool Shows(const char* html) const { return Field(6) == html; }
+};
+
+TEST_F(NamedColorTest, EveryNameShowsItsColoursCodes) {
+    Launch();
+    for (int index = 0; index < 16; ++index) {
+        const NamedColor& color = kColors[index];
+        SCOPED_TRACE(color.Name);
+        Choose(index);
+        ASSERT_TRUE(WaitUntil([&] { return Shows(color.Html); })) << "HTML field shows " << Field(6);
+        EXPECT_EQ(Field(7), color.Delphi);
+        EXPECT_EQ(ListText(), color.Name);
+    }
+    // Teal in every format.
+    Choose(13);
+    ASSERT_TRUE(WaitUntil([&] { return Shows("#008080"); }));
+    const char* teal[] = {"0", "128", "128", "50", "100", "25", "#008080", "$00808000", "0x808000", "&H00808000&"};
+    for (size_t i = 0; i < 10; ++i) EXPECT_EQ(Field(i), teal[i]) << layout::kFields[i].Format;
+    ASSERT_TRUE(app->Close());
+}
+
+TEST_F(NamedColorTest, LowerCaseDigitsWorkAndChoosingAgainGivesTheSameColour) {
+    sandbox.WriteFile(L"color16.txt", "1074c0\r\nabcdef\r\nABCDEF\r\n");
+    Launch();
+    Choose(0);
+    ASSERT_TRUE(WaitUntil([&] { return Shows("#1074C0"); })) << Field(6);
+    EXPECT_EQ(Field(7), "$00C07410");
+    Choose(1);
+    ASSERT_TRUE(WaitUntil([&] { return Shows("#ABCDEF"); })) << Field(6);
+    Choose(2);
+    ASSERT_TRUE(WaitUntil([&] { return Shows("#ABCDEF"); })) << Field(6);
+    EXPECT_EQ(Field(7), "$00EFCDAB");
+    Choose(0);
+    ASSERT_TRUE(WaitUntil([&] { return Shows("#1074C0"); })) << "the first colour changed: " << Field(6);
+    ASSERT_TRUE(app->Close());
+}
+
+TEST_F(NamedColorTest, AMissingOrBadLineIsReportedAndChangesNothing) {
+    // Line 1 is short, line 2 is not hexadecimal; there is no line 3.
+    sandbox.WriteFile(L"color16.txt", "00ff00\r\nabc\r\n12345g\r\n");
+    Launch();
+    Choose(0);
+    ASSERT_TRUE(WaitUntil([&] { return Shows("#00FF00"); }));
+    struct Case {
+        int Index;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {1, "'$00abc' is not a valid integer value."},
+        {2, "'$005g3412' is not a valid integer value."},
+        {3, "List index out of bounds (3)"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Index);
+        Choose(item.Index);
+        HWND box = app->WaitForMessageBox();
+        ASSERT_NE(box, nullptr) << "no message";
+        EXPECT_EQ(Tinctora::MessageBoxText(box), item.Message);
+        ASSERT_TRUE(Tinctora::DismissMessageBox(box));
+        // The codes still show the last good colour.
+        EXPECT_EQ(Field(6), "#00FF00");
+        EXPECT_EQ(Field(2), "0");
+    }
+    ASSERT_TRUE(app->Close());
+}
+
+TEST_F(NamedColorTest, AMissingFileIsReportedAtStartAndTheWindowStillWorks) {
+    sandbox.RemoveFile(L"color16.txt");
+    app = std::make_unique<Tinctora>(sandbox);
+    ASSERT_TRUE(app->StartProcess());
+    HWND box = app->WaitForMessageBox(15000ms);
+    ASSERT_NE(box, nullptr) << "no message";
+    std::string path = Narrow(sandbox.PathOf(L"color16.txt"));
+    EXPECT_EQ(Tinctora::MessageBoxText(box), "Cannot open file " + path + ".");
+    ASSERT_TRUE(Tinctora::DismissMessageBox(box));
+    ASSERT_TRUE(app->WaitForMainWindow());
+    Choose(0);
+    box = app->WaitForMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Tinctora::MessageBoxText(box), "List index out of bounds (0)");
+    ASSERT_TRUE(Tinctora::DismissMessageBox(box));
+    EXPECT_EQ(Field(6), "#1074C0");
+    ASSERT_TRUE(app->Close());
+}
+
+TEST_F(NamedColorTest, ADoubleClickCopiesTheNameAndNothingElse) {
+    Launch("0\r\n0\r\n117\r\n118\r\n1\r\nVC\r\n");
+    Choose(13);
+    ASSERT_TRUE(WaitUntil([&] { return Shows("#008080"); }));
+    ASSERT_TRUE(SetClipboardText("sentinel"));
+    // On a busy machine two presses may arrive too far apart to make a double-click; a person
+    // would simply double-click again.
+    bool copied = false;
+    for (int attempt = 0; attempt < 3 && !copied; ++attempt) {
+        DoubleClick(Panel(POINT{layout::kColorList.x - 25, layout::kColorList.y}));
+        copied = WaitUntil([] { return ClipboardText() == "teal"; }, 1000ms);
+    }
+    ASSERT_TRUE(copied) << "clipboard holds " << ClipboardText().value_or("nothing");
+    // The copy target is still the one from the options: Copy puts the C++ code on the clipboard.
+    Click(Panel(layout::kCopy));
+    ASSERT_TRUE(WaitUntil([] { return ClipboardText() == "0x808000"; })) << ClipboardText().value_or("nothing");
+    ASSERT_TRUE(app->Close());
+    auto ini = sandbox.ReadFile(L"tcr.ini");
+    ASSERT_TRUE(ini.has_value());
+    EXPECT_NE(ini->find("\r\nVC\r\n"), std::string::npos) << *ini;
+}
+
+}  // namespace
+}  // namespace e2e
