@@ -1,0 +1,133 @@
+// The About dialog and the help images.
+#include <string>
+
+#include "Fixture.h"
+
+namespace e2e {
+namespace {
+
+constexpr COLORREF kClientGrey = RGB(240, 240, 240);
+
+// A visible top-level window of any process with the given title.
+HWND FindTopLevel(const std::string& title) {
+    struct Search {
+        const std::string* Title;
+        HWND Found;
+    } search{&title, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* search = reinterpret_cast<Search*>(data);
+            if (IsWindowVisible(window) && WindowText(window) == *search->Title) {
+                search->Found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+POINT InDialog(HWND dialog, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(dialog, &point);
+    return point;
+}
+
+// Whether any pixel of a rectangle of the dialog's client area has the colour, or (with
+// `other`) differs from it.
+bool AnyPixel(HWND dialog, RECT area, COLORREF color, bool other = false) {
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if ((ScreenPixel(InDialog(dialog, x, y)) == color) != other) return true;
+        }
+    }
+    return false;
+}
+
+class AboutHelpTest : public TinctoraTest {
+protected:
+    HWND OpenAbout() {
+        Click(Panel(layout::kAbout));
+        HWND dialog = app->WaitForWindow("About");
+        EXPECT_NE(dialog, nullptr) << "no About dialog";
+        if (dialog) EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }));
+        return dialog;
+    }
+    static bool Closed(HWND dialog) { return !IsWindow(dialog) || !IsWindowVisible(dialog); }
+    static void CloseHelpWindow(HWND help) {
+        PostMessageW(help, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(help) || !IsWindowVisible(help); }));
+    }
+};
+
+TEST_F(AboutHelpTest, TheAboutDialogShowsIconNameAndLinksAndClosesOnEnterOrOK) {
+    Launch();
+    HWND dialog = OpenAbout();
+    ASSERT_NE(dialog, nullptr);
+    RECT window;
+    GetWindowRect(dialog, &window);
+    EXPECT_EQ(window.left, 289);
+    EXPECT_EQ(window.top, 204);
+    EXPECT_EQ(window.right - window.left, 389);
+    EXPECT_EQ(window.bottom - window.top, 230);
+    // Client panel at (1, 21): the icon, the bold name, and the two blue links.
+    EXPECT_TRUE(AnyPixel(dialog, RECT{1 + 64, 21 + 24, 1 + 96, 21 + 56}, kClientGrey, true)) << "no icon";
+    EXPECT_TRUE(AnyPixel(dialog, RECT{1 + 112, 21 + 33, 1 + 180, 21 + 46}, RGB(0, 0, 0))) << "no name";
+    EXPECT_TRUE(AnyPixel(dialog, RECT{1 + 176, 21 + 80, 1 + 260, 21 + 93}, RGB(0, 0, 255))) << "no web-site link";
+    EXPECT_TRUE(AnyPixel(dialog, RECT{1 + 176, 21 + 99, 1 + 260, 21 + 112}, RGB(0, 0, 255))) << "no e-mail link";
+    // Escape, Space and letters do nothing; Enter closes.
+    for (WORD key : {static_cast<WORD>(VK_ESCAPE), static_cast<WORD>(VK_SPACE), static_cast<WORD>('A')}) KeyPress(key);
+    EXPECT_FALSE(WaitUntil([&] { return Closed(dialog); }, 500ms)) << "a key other than Enter closed the dialog";
+    KeyPress(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return Closed(dialog); })) << "Enter did not close the dialog";
+
+    dialog = OpenAbout();
+    ASSERT_NE(dialog, nullptr);
+    Click(InDialog(dialog, 1 + 75 + 48, 21 + 162 + 12));
+    ASSERT_TRUE(WaitUntil([&] { return Closed(dialog); })) << "OK did not close the dialog";
+
+    // The hot keys are back: F6 starts a pick and ends it.
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == app->Window(); }));
+    KeyPress(VK_F6);
+    EXPECT_TRUE(WaitUntil([&] { return Picking(); })) << "F6 does nothing after the About dialog";
+    KeyPress(VK_F6);
+    EXPECT_TRUE(WaitUntil([&] { return !Picking(); }));
+    ASSERT_TRUE(app->Close());
+}
+
+TEST_F(AboutHelpTest, TheHelpImagesOpenTheHelpFile) {
+    Launch();
+    Click(app->ClientToScreenPoint(layout::kHelpImage.x, layout::kHelpImage.y));
+    HWND help = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (help = FindTopLevel("Tinctora Help")) != nullptr; }, 15000ms))
+        << "no help window from the picker window";
+    CloseHelpWindow(help);
+
+    // From the Options dialog, which stays open.
+    Click(Panel(layout::kOption));
+    HWND options = app->WaitForWindow("Option");
+    ASSERT_NE(options, nullptr);
+    Click(InDialog(options, 1 + 347 + 9, 1 + 9));
+    ASSERT_TRUE(WaitUntil([&] { return (help = FindTopLevel("Tinctora Help")) != nullptr; }, 15000ms))
+        << "no help window from the Options dialog";
+    EXPECT_TRUE(IsWindowVisible(options));
+    CloseHelpWindow(help);
+    Click(InDialog(options, 1 + 219 + 48, 21 + 292 + 12));  // Cancel
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(options) || !IsWindowVisible(options); }));
+    ASSERT_TRUE(app->Close());
+}
+
+TEST_F(AboutHelpTest, WithoutTheHelpFileTheHelpImageChangesNothing) {
+    sandbox.RemoveFile(L"help.chm");
+    Launch();
+    Click(app->ClientToScreenPoint(layout::kHelpImage.x, layout::kHelpImage.y));
+    // The program goes on as before: no message of its own, and Start still picks.
+    EXPECT_EQ(app->WaitForMessageBox(1000ms), nullptr);
+    Click(Panel(layout::kStartStop));
+    EXPECT_TRUE(WaitUntil([&] { return Picking(); }));
+    EXPECT_EQ(FindTopLevel("Tinctora Help"), nullptr);
+    ASSERT_TRUE(app->Close());
+}
+
+}  // namespace
+}  // namespace e2e
