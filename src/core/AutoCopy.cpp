@@ -2,6 +2,7 @@
 
 #include "core/IntText.h"
 
+#include <string_view>
 #include <utility>
 
 void ReplaceAll(std::string& S, const std::string& Token, const std::string& Value)
@@ -32,17 +33,39 @@ void ComposeAutoCopyText(std::string& AutoCopyText, const TOptions& Settings, co
 {
     if (Settings.AutoCopy == 0)
         return;
-    AutoCopyText = Settings.CopyMode != 0 ? "$" + Settings.LastFormat : Settings.CustomFormat;
+    const std::string source = Settings.CopyMode != 0 ? "$" + Settings.LastFormat : Settings.CustomFormat;
 
-    // "$HTML" goes before "$H", which is its beginning; the other tokens are independent.
-    ReplaceAll(AutoCopyText, "$HTML", Code.HTML);
-    ReplaceAll(AutoCopyText, "$R", IntToStr(Code.R));
-    ReplaceAll(AutoCopyText, "$G", IntToStr(Code.G));
-    ReplaceAll(AutoCopyText, "$B", IntToStr(Code.B));
-    ReplaceAll(AutoCopyText, "$H", Code.H);
-    ReplaceAll(AutoCopyText, "$S", Code.S);
-    ReplaceAll(AutoCopyText, "$L", Code.L);
-    ReplaceAll(AutoCopyText, "$DELPHI", Code.DELPHI);
-    ReplaceAll(AutoCopyText, "$VC", Code.VC);
-    ReplaceAll(AutoCopyText, "$VB", Code.VB);
+    // The tokens in the order they are replaced; "$HTML" goes before "$H", which is its
+    // beginning. Replacing them one after the other gives the same text as this single pass over
+    // the template, which takes at each "$" the first token that starts there: every token begins
+    // with the one "$" it holds, and no value puts a "$" before a letter.
+    const std::pair<std::string_view, std::string> tokens[] = {
+        {"$HTML", Code.HTML},      {"$R", IntToStr(Code.R)}, {"$G", IntToStr(Code.G)}, {"$B", IntToStr(Code.B)},
+        {"$H", Code.H},            {"$S", Code.S},           {"$L", Code.L},           {"$DELPHI", Code.DELPHI},
+        {"$VC", Code.VC},          {"$VB", Code.VB},
+    };
+    std::string result;
+    result.reserve(source.size());
+    std::size_t position = 0;
+    while (position < source.size()) {
+        std::size_t dollar = source.find('$', position);
+        if (dollar == std::string::npos) {
+            result.append(source, position, std::string::npos);
+            break;
+        }
+        result.append(source, position, dollar - position);
+        position = dollar + 1;
+        bool replaced = false;
+        for (const auto& [token, value] : tokens) {
+            if (source.compare(dollar, token.size(), token) == 0) {
+                result += value;
+                position = dollar + token.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            result += '$';
+    }
+    AutoCopyText = std::move(result);
 }

@@ -29,8 +29,12 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(const std::string& text) {
+    // A read-only edit shows exactly what was set last, so an unchanged text is skipped: setting
+    // and even reading an edit's text can take hundreds of microseconds (under Wine), and the
+    // code fields are set at every pointer move.
+    bool unchanged = ReadOnly && HandleAllocated() && text == m_text;
     m_text = text;
-    if (HandleAllocated()) SetWindowTextA(Handle(), text.c_str());
+    if (HandleAllocated() && !unchanged) SetWindowTextA(Handle(), text.c_str());
 }
 
 void TEdit::SelectAll() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -93,6 +95,40 @@ TEST(ComposeAutoCopyText, ExpandsALongTemplateCompletely)
     std::string text;
     ComposeAutoCopyText(text, Settings(0, format), ExampleCode());
     EXPECT_EQ(text, expected);
+}
+
+TEST(ComposeAutoCopyText, GivesWhatReplacingTheTokensOneAfterTheOtherGives)
+{
+    // Random templates built of token pieces, lone dollars and letters, expanded both ways, for
+    // several colours (the Delphi code itself starts with "$").
+    const char* pieces[] = {"$", "$H", "TML", "$HTML", "$R", "$G", "$B", "$S", "$L", "$DELPHI", "$DEL", "PHI",
+                            "$VC", "$VB", "$V", "C", "B", "x", " ", "$$"};
+    const std::uint32_t colors[] = {0xC07410, 0x000000, 0xFFFFFF, 0x123456};
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 2000; ++round) {
+        std::string format;
+        int length = 1 + round % 12;
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            format += pieces[(seed >> 16) % std::size(pieces)];
+        }
+        TColorCode code;
+        GetColorCode(colors[round % std::size(colors)], code);
+        std::string expected = format;
+        ReplaceAll(expected, "$HTML", code.HTML);
+        ReplaceAll(expected, "$R", std::to_string(code.R));
+        ReplaceAll(expected, "$G", std::to_string(code.G));
+        ReplaceAll(expected, "$B", std::to_string(code.B));
+        ReplaceAll(expected, "$H", code.H);
+        ReplaceAll(expected, "$S", code.S);
+        ReplaceAll(expected, "$L", code.L);
+        ReplaceAll(expected, "$DELPHI", code.DELPHI);
+        ReplaceAll(expected, "$VC", code.VC);
+        ReplaceAll(expected, "$VB", code.VB);
+        std::string text;
+        ComposeAutoCopyText(text, Settings(0, format), code);
+        ASSERT_EQ(text, expected) << "template " << format;
+    }
 }
 
 TEST(ReplaceAll, ReplacesEveryOccurrenceLeftToRight)

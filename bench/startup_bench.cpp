@@ -1,0 +1,129 @@
+// Start-up: the time from starting tinctora.exe until its picker window is visible, and its
+// peak memory, against a minimal window program started the same way in the same run.
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::wstring OwnDirectory() {
+    wchar_t path[MAX_PATH];
+    DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring full(path, length);
+    return full.substr(0, full.find_last_of(L'\\'));
+}
+
+HWND VisibleWindowOf(DWORD processId, const wchar_t* title) {
+    struct Search {
+        DWORD ProcessId;
+        const wchar_t* Title;
+        HWND Found;
+    } search{processId, title, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* search = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t text[64] = {};
+            GetWindowTextW(window, text, 64);
+            if (owner == search->ProcessId && IsWindowVisible(window) && lstrcmpW(text, search->Title) == 0) {
+                search->Found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+struct Run {
+    double Milliseconds = 0;
+    double PeakMegabytes = 0;
+};
+
+// One start: process creation to visible window; then the peak working set once it settles.
+bool StartOnce(const std::wstring& exe, const std::wstring& folder, const wchar_t* title, Run& run) {
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    auto start = Clock::now();
+    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                        &process)) {
+        return false;
+    }
+    HWND window = nullptr;
+    while (!(window = VisibleWindowOf(process.dwProcessId, title))) {
+        if (Clock::now() - start > std::chrono::seconds(30)) break;
+        Sleep(0);
+    }
+    run.Milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    Sleep(300);  // let the first paint finish before reading the peak
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (GetProcessMemoryInfo(process.hProcess, &counters, sizeof counters)) {
+        run.PeakMegabytes = counters.PeakWorkingSetSize / (1024.0 * 1024.0);
+    }
+    if (window) PostMessageW(window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return window != nullptr;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    std::wstring bin = OwnDirectory();
+    // The program runs in a folder of its own, so the run leaves no options file behind in bin.
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    std::wstring folder = std::wstring(temp) + L"tinctora-bench-" + std::to_wstring(GetCurrentProcessId());
+    CreateDirectoryW(folder.c_str(), nullptr);
+    for (const wchar_t* name : {L"tinctora.exe", L"color16.txt"}) {
+        CopyFileW((bin + L"\\" + name).c_str(), (folder + L"\\" + name).c_str(), FALSE);
+    }
+    std::wstring tinctora = folder + L"\\tinctora.exe";
+    std::wstring minimal = bin + L"\\minimal_window.exe";
+
+    std::vector<double> tinctoraTimes, minimalTimes, tinctoraPeaks, minimalPeaks;
+    // Alternating the two programs spreads any drift of the machine over both.
+    for (int round = 0; round < rounds + 1; ++round) {
+        Run a, b;
+        if (!StartOnce(tinctora, folder, L"TCR", a) || !StartOnce(minimal, folder, L"Minimal", b)) {
+            std::fprintf(stderr, "a program did not show its window\n");
+            return 1;
+        }
+        if (round == 0) continue;  // warm-up
+        tinctoraTimes.push_back(a.Milliseconds);
+        minimalTimes.push_back(b.Milliseconds);
+        tinctoraPeaks.push_back(a.PeakMegabytes);
+        minimalPeaks.push_back(b.PeakMegabytes);
+    }
+
+    WIN32_FILE_ATTRIBUTE_DATA attributes{};
+    GetFileAttributesExW(tinctora.c_str(), GetFileExInfoStandard, &attributes);
+    double tinctoraStart = Median(tinctoraTimes), minimalStart = Median(minimalTimes);
+    std::printf("start-up to visible window, median of %d runs\n", rounds);
+    std::printf("  tinctora.exe        %8.1f ms   peak working set %6.1f MB\n", tinctoraStart, Median(tinctoraPeaks));
+    std::printf("  minimal window      %8.1f ms   peak working set %6.1f MB\n", minimalStart, Median(minimalPeaks));
+    std::printf("  ratio               %8.2f\n", tinctoraStart / minimalStart);
+    std::printf("tinctora.exe size     %8.1f KB\n", attributes.nFileSizeLow / 1024.0);
+
+    for (const wchar_t* name : {L"tinctora.exe", L"color16.txt", L"tcr.ini"}) DeleteFileW((folder + L"\\" + name).c_str());
+    RemoveDirectoryW(folder.c_str());
+    return 0;
+}
