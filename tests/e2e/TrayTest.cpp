@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <string>
 #include <vector>
@@ -145,6 +146,21 @@ TEST_F(TrayTest, TheIconWithItsTipExistsWhileTheProgramRunsAndNoTaskbarButton) {
     EXPECT_TRUE(GetWindowLongW(OwnerWindow(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
     ASSERT_TRUE(app->Close());
     EXPECT_TRUE(WaitUntil([] { return !OurIcon().has_value(); })) << "the icon outlived the program";
+}
+
+TEST_F(TrayTest, TheIconComesBackWhenTheShellRestarts) {
+    Launch();
+    WaitForIcon();
+    // A restarted shell has forgotten every icon and tells the top-level windows so.
+    NOTIFYICONDATAW forgotten{};
+    forgotten.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    forgotten.hWnd = app->Window();
+    forgotten.uID = 1;
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &forgotten));
+    ASSERT_TRUE(WaitUntil([] { return !OurIcon().has_value(); }));
+    PostMessageW(app->Window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    WaitForIcon();
+    ASSERT_TRUE(app->Close());
 }
 
 TEST_F(TrayTest, ALeftPressBringsTheHiddenWindowBackStillPicking) {
