@@ -323,7 +323,12 @@ void TMainForm::edtHTMLClick(TObject* Sender) { CopyTarget = dynamic_cast<TEdit*
 
 void TMainForm::edtHTMLDblClick(TObject* Sender) {
     CopyTarget = dynamic_cast<TEdit*>(Sender);
-    if (CopyTarget) CopyTarget->SelectAll();
+    if (CopyTarget) {
+        CopyTarget->SelectAll();
+        // Until the button is released the field would follow the pointer to extend its
+        // selection: a hand that moves on release would leave only part of the text selected.
+        if (GetCapture() == CopyTarget->Handle()) ReleaseCapture();
+    }
     btnCopy.Click();
 }
 

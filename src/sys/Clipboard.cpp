@@ -5,10 +5,23 @@
 #include "core/Error.h"
 
 namespace {
+constexpr int kOpenAttempts = 10;
+constexpr DWORD kOpenRetryPause = 20;  // milliseconds
+
+// Clipboard viewers and Wine's bridge to the X clipboard open the clipboard for a moment after
+// every change: a copy that meets one of them tries again for a short while before it fails.
+bool OpenClipboardPatiently(HWND owner) {
+    for (int attempt = 1;; ++attempt) {
+        if (OpenClipboard(owner)) return true;
+        if (attempt == kOpenAttempts) return false;
+        Sleep(kOpenRetryPause);
+    }
+}
+
 // Open clipboard for the scope; closed on every path once opened.
 class ClipboardSession {
 public:
-    explicit ClipboardSession(HWND owner) : m_open(OpenClipboard(owner) != FALSE) {}
+    explicit ClipboardSession(HWND owner) : m_open(OpenClipboardPatiently(owner)) {}
     ~ClipboardSession() {
         if (m_open) CloseClipboard();
     }

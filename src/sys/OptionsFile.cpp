@@ -35,6 +35,12 @@ void WriteOptions() {
     const std::wstring path = OptionsPath();
     const std::wstring temporary = path + L".new";
     const std::string text = WriteOptionsText(Options);
+    // The new file is moved over the old one, and that rename would pass over a read-only file
+    // under Wine when run by root: a read-only file is refused here, as Windows refuses it.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        throw EError("Cannot create file " + PathText(path));
+    }
     {
         FileHandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
