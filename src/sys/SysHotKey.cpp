@@ -35,5 +35,3 @@ void UnregisterSysHotKey(int Id, HWND Window) {
     UnregisterHotKey(Window, Id);
     GlobalDeleteAtom(static_cast<ATOM>(Id + kStringAtomBase));
 }
-
-bool HoldsSysHotKey(int Id) { return HeldIds().count(Id) != 0; }

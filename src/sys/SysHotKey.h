@@ -17,6 +17,3 @@ int RegisterSysHotKey(std::uint16_t ShortCut, HWND Window);
 // Releases a registration and drops its atom. An id that this program does not hold (never
 // returned, or already released) is left alone, since its atom may belong to someone else.
 void UnregisterSysHotKey(int Id, HWND Window);
-
-// Whether an id from RegisterSysHotKey is still registered by this program.
-bool HoldsSysHotKey(int Id);

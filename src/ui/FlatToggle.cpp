@@ -13,6 +13,13 @@ TFlatToggle::TFlatToggle(TComponent* owner, std::string name)
     TabStop = true;
 }
 
+// A toggle is a control of its own, not a container: the dialog navigation looks inside windows
+// marked as control parents instead of stopping at them, so Tab would never reach it.
+void TFlatToggle::FillCreateParams(CreateParams& params) {
+    TWinControl::FillCreateParams(params);
+    params.ExStyle &= ~static_cast<DWORD>(WS_EX_CONTROLPARENT);
+}
+
 void TFlatToggle::SetCaption(const std::string& caption) {
     m_caption = caption;
     Invalidate();

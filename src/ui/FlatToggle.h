@@ -25,6 +25,7 @@ public:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
+    void FillCreateParams(CreateParams& params) override;
     // Draws the box (or circle) with its mark into `box`.
     virtual void PaintMark(HDC dc, const RECT& box, TColor face, TColor ink) = 0;
     void PaintBackground(HDC dc, const RECT& client) override;

@@ -1,0 +1,71 @@
+#pragma once
+// Tests of the system hot keys and the dialogs: a started program, a window of the test's own
+// to hold the keyboard focus, and helpers to open and close the dialogs.
+#include <cstdint>
+#include <string>
+
+#include "DialogDriver.h"
+#include "Fixture.h"
+
+namespace e2e {
+
+constexpr std::uint16_t kF6 = 117;
+constexpr std::uint16_t kF7 = 118;
+constexpr std::uint16_t kCtrl = 0x4000;
+constexpr std::uint16_t kShift = 0x2000;
+constexpr std::uint16_t kAlt = 0x8000;
+
+class DesktopTest : public TinctoraTest {
+protected:
+    void SetUp() override {
+        // A program ended by force in an earlier test leaves its atoms behind.
+        DeleteHotKeyAtoms();
+    }
+
+    // Presses a shortcut with the test's own window focused, as from another program.
+    void PressElsewhere(std::uint16_t shortCut) {
+        ASSERT_TRUE(focus.TakeFocus()) << "the test's window did not get the focus";
+        PressShortCut(shortCut);
+    }
+
+    // Puts a known text on the clipboard and returns the clipboard's sequence number after it.
+    DWORD MarkClipboard(const std::string& text = "none") {
+        EXPECT_TRUE(WaitUntil([&] { return SetClipboardText(text); })) << "the clipboard could not be set";
+        return GetClipboardSequenceNumber();
+    }
+
+    // Waits until a pick has ended and the picker panel is back in its place in the window.
+    bool PickEnded() {
+        return WaitUntil([&] { return !Picking() && PanelInPlace(); });
+    }
+    bool PanelInPlace() const { return app->ChildAt(Panel(layout::kFields[0].Centre)) != app->Window(); }
+
+    // Clicks a button of the picker panel and waits for the dialog with the given title to be in
+    // front with the focus on one of its controls.
+    HWND OpenDialog(POINT button, const std::string& title) {
+        EXPECT_TRUE(WaitUntil([&] {
+            return IsWindowVisible(app->Window()) && IsWindowEnabled(app->Window()) && !Picking() && PanelInPlace();
+        }))
+            << "the picker window is not ready for a click";
+        ClickAt(Panel(button));
+        HWND dialog = app->WaitForWindow(title);
+        EXPECT_NE(dialog, nullptr) << "the dialog \"" << title << "\" did not appear";
+        if (!dialog) return nullptr;
+        EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog && FocusOf(dialog) != nullptr; }))
+            << "the dialog \"" << title << "\" is not in front";
+        return dialog;
+    }
+    OptionsDialog OpenOptions() { return OptionsDialog(OpenDialog(layout::kOption, "Option")); }
+
+    // Waits until a dialog has been destroyed and the program has finished closing it (the hot
+    // keys are registered again by then).
+    bool DialogClosed(HWND dialog) {
+        return WaitUntil([&] { return !IsWindow(dialog); }) && ReturnedToMessageLoop(app->Window());
+    }
+
+    std::string OptionsFile() const { return sandbox.ReadFile(L"tcr.ini").value_or("<no file>"); }
+
+    FocusWindow focus;
+};
+
+}  // namespace e2e
