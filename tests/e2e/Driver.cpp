@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include <initializer_list>
 #include <thread>
 #include <vector>
 
@@ -298,18 +299,32 @@ void MouseButton(bool left, bool down) {
     SendInput(1, &input, sizeof input);
 }
 
+namespace {
+// Button events that carry the point themselves: under load Wine may otherwise deliver a press
+// where the pointer was before the last move.
+void ButtonsAt(POINT screenPoint, std::initializer_list<DWORD> buttons) {
+    std::vector<INPUT> inputs;
+    for (DWORD button : buttons) {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = MulDiv(screenPoint.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+        input.mi.dy = MulDiv(screenPoint.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+}  // namespace
+
 void Click(POINT screenPoint, bool left) {
     MovePointer(screenPoint);
-    MouseButton(left, true);
-    MouseButton(left, false);
+    if (left) ButtonsAt(screenPoint, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+    else ButtonsAt(screenPoint, {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP});
 }
 
 void DoubleClick(POINT screenPoint) {
     MovePointer(screenPoint);
-    for (int i = 0; i < 2; ++i) {
-        MouseButton(true, true);
-        MouseButton(true, false);
-    }
+    ButtonsAt(screenPoint, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
 }
 
 void KeyPress(WORD virtualKey, bool ctrl, bool shift, bool alt) {
