@@ -16,6 +16,7 @@ namespace {
 struct TrayIcon {
     std::string Tip;
     POINT Centre;
+    HWND Window;  // the shell's window that shows the icon
 };
 
 // Reads the tools of one tooltip window of another process through memory of that process.
@@ -44,7 +45,7 @@ void ReadTools(HWND tooltip, std::vector<TrayIcon>& icons) {
             if (!IsWindow(info.hwnd) || !IsWindowVisible(info.hwnd)) continue;
             POINT centre{(info.rect.left + info.rect.right) / 2, (info.rect.top + info.rect.bottom) / 2};
             ClientToScreen(info.hwnd, &centre);
-            icons.push_back(TrayIcon{Narrow(text), centre});
+            icons.push_back(TrayIcon{Narrow(text), centre, info.hwnd});
         }
         VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     }
@@ -77,15 +78,36 @@ std::vector<TrayIcon> TrayIcons() {
     return icons;
 }
 
-std::optional<TrayIcon> OurIcon() {
+std::vector<TrayIcon> OurIcons() {
+    std::vector<TrayIcon> ours;
     for (const TrayIcon& icon : TrayIcons()) {
-        if (icon.Tip == "Tinctora 1.2") return icon;
+        if (icon.Tip == "Tinctora 1.2") ours.push_back(icon);
     }
-    return std::nullopt;
+    return ours;
+}
+
+std::optional<TrayIcon> OurIcon() {
+    std::vector<TrayIcon> ours = OurIcons();
+    if (ours.empty()) return std::nullopt;
+    return ours.front();
 }
 
 class TrayTest : public TinctoraTest {
 public:
+    void SetUp() override {
+        // The icon of a program ended by force stays until the pointer passes over it, when the
+        // shell finds its window gone; left there, it would stand in for this test's icon.
+        bool clean = WaitUntil([] {
+            std::vector<TrayIcon> stale = OurIcons();
+            for (const TrayIcon& icon : stale) {
+                MovePointer(POINT{icon.Centre.x + 1, icon.Centre.y});
+                MovePointer(icon.Centre);
+            }
+            return stale.empty();
+        });
+        ASSERT_TRUE(clean) << "icons of ended programs remain";
+    }
+
     TrayIcon WaitForIcon() {
         std::optional<TrayIcon> icon;
         EXPECT_TRUE(WaitUntil([&] { return (icon = OurIcon()).has_value(); })) << "no icon with the tip \"Tinctora 1.2\"";
@@ -100,12 +122,19 @@ public:
     HWND OwnerWindow() const { return GetWindow(app->Window(), GW_OWNER); }
 
     // Presses the icon with the real pointer; while the capture surface covers the notification
-    // area, the shell's message for the press is sent instead.
-    void PressIcon(const TrayIcon& icon, bool left) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(WindowFromPoint(icon.Centre), &owner);
-        if (owner != app->ProcessId()) {
-            Click(icon.Centre, left);
+    // area, the shell's message for the press is sent instead. The icon is looked up afresh: the
+    // shell moves its icons when others come and go.
+    void PressIcon(bool left) {
+        std::optional<TrayIcon> icon;
+        HWND under = nullptr;
+        ASSERT_TRUE(WaitUntil([&] {
+            icon = OurIcon();
+            if (!icon) return false;
+            under = WindowFromPoint(icon->Centre);
+            return under == icon->Window || GetAncestor(under, GA_ROOT) == app->Window();
+        })) << "the icon cannot be reached";
+        if (under == icon->Window) {
+            Click(icon->Centre, left);
             return;
         }
         constexpr UINT kTrayMessage = WM_USER + 100;
@@ -165,16 +194,17 @@ TEST_F(TrayTest, TheIconComesBackWhenTheShellRestarts) {
 
 TEST_F(TrayTest, ALeftPressBringsTheHiddenWindowBackStillPicking) {
     Launch();
-    TrayIcon icon = WaitForIcon();
+    WaitForIcon();
     Hide();
-    PressIcon(icon, true);
+    PressIcon(true);
     ASSERT_TRUE(WaitUntil([&] { return Visible(); })) << "a left press did not show the window";
 
     // Hidden while picking, it comes back maximized and still picking.
     StartPicking();
     Hide();
     EXPECT_TRUE(IsZoomed(app->Window()));
-    DoubleClick(icon.Centre);
+    ASSERT_TRUE(WaitUntil([&] { return OurIcon() && WindowFromPoint(OurIcon()->Centre) == OurIcon()->Window; }));
+    DoubleClick(OurIcon()->Centre);
     ASSERT_TRUE(WaitUntil([&] { return Visible(); })) << "a double-click did not show the window";
     EXPECT_TRUE(IsZoomed(app->Window())) << "showing the window ended the pick";
     ASSERT_TRUE(app->Close());
@@ -196,9 +226,9 @@ TEST_F(TrayTest, ARightPressEndsTheProgramWithTheOptionsWrittenWhateverItIsDoing
         SCOPED_TRACE(item.Name);
         sandbox.RemoveFile(L"tcr.ini");
         Launch();
-        TrayIcon icon = WaitForIcon();
+        WaitForIcon();
         if (item.Prepare) (this->*item.Prepare)();
-        PressIcon(icon, false);
+        PressIcon(false);
         ASSERT_TRUE(app->WaitForExit()) << "a right press did not end the program";
         // Written at close, with nothing of an unconfirmed dialog in it.
         EXPECT_EQ(sandbox.ReadFile(L"tcr.ini").value_or("missing"), "0\r\n0\r\n117\r\n118\r\n1\r\n\r\n");
