@@ -33,18 +33,45 @@ void ComposeAutoCopyText(std::string& AutoCopyText, const TOptions& Settings, co
 {
     if (Settings.AutoCopy == 0)
         return;
-    const std::string source = Settings.CopyMode != 0 ? "$" + Settings.LastFormat : Settings.CustomFormat;
+    const std::string lastFormat = Settings.CopyMode != 0 ? "$" + Settings.LastFormat : std::string();
+    const std::string& source = Settings.CopyMode != 0 ? lastFormat : Settings.CustomFormat;
 
-    // The tokens in the order they are replaced; "$HTML" goes before "$H", which is its
-    // beginning. Replacing them one after the other gives the same text as this single pass over
-    // the template, which takes at each "$" the first token that starts there: every token begins
-    // with the one "$" it holds, and no value puts a "$" before a letter.
-    const std::pair<std::string_view, std::string> tokens[] = {
-        {"$HTML", Code.HTML},      {"$R", IntToStr(Code.R)}, {"$G", IntToStr(Code.G)}, {"$B", IntToStr(Code.B)},
-        {"$H", Code.H},            {"$S", Code.S},           {"$L", Code.L},           {"$DELPHI", Code.DELPHI},
-        {"$VC", Code.VC},          {"$VB", Code.VB},
+    // Replacing the tokens one after the other ("$HTML" before "$H", which is its beginning)
+    // gives the same text as this single pass over the template, which takes at each "$" the
+    // longest token that starts there: every token begins with the one "$" it holds, and no value
+    // puts a "$" before a letter. The letter after the "$" picks the candidates.
+    const std::string r = IntToStr(Code.R), g = IntToStr(Code.G), b = IntToStr(Code.B);
+    auto tokenAt = [&](std::size_t dollar, std::size_t& length) -> const std::string* {
+        auto is = [&](std::string_view token) { return source.compare(dollar, token.size(), token) == 0; };
+        const char next = dollar + 1 < source.size() ? source[dollar + 1] : '\0';
+        length = 2;
+        switch (next) {
+            case 'R': return &r;
+            case 'G': return &g;
+            case 'B': return &b;
+            case 'S': return &Code.S;
+            case 'L': return &Code.L;
+            case 'H':
+                if (is("$HTML")) {
+                    length = 5;
+                    return &Code.HTML;
+                }
+                return &Code.H;
+            case 'D':
+                length = 7;
+                return is("$DELPHI") ? &Code.DELPHI : nullptr;
+            case 'V':
+                length = 3;
+                if (is("$VC")) return &Code.VC;
+                if (is("$VB")) return &Code.VB;
+                return nullptr;
+            default:
+                return nullptr;
+        }
     };
-    std::string result;
+    // Written straight into the old text, whose memory a long template then reuses at every move.
+    std::string& result = AutoCopyText;
+    result.clear();
     result.reserve(source.size());
     std::size_t position = 0;
     while (position < source.size()) {
@@ -54,18 +81,13 @@ void ComposeAutoCopyText(std::string& AutoCopyText, const TOptions& Settings, co
             break;
         }
         result.append(source, position, dollar - position);
-        position = dollar + 1;
-        bool replaced = false;
-        for (const auto& [token, value] : tokens) {
-            if (source.compare(dollar, token.size(), token) == 0) {
-                result += value;
-                position = dollar + token.size();
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
+        std::size_t length = 0;
+        if (const std::string* value = tokenAt(dollar, length)) {
+            result += *value;
+            position = dollar + length;
+        } else {
             result += '$';
+            position = dollar + 1;
+        }
     }
-    AutoCopyText = std::move(result);
 }
