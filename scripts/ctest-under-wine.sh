@@ -12,4 +12,7 @@ cleanup() {
   wait 2>/dev/null
 }
 trap cleanup EXIT
+# Wine's desktop and services start with the first program; wait for that once, here, so no
+# test (or the listing of tests) pays for it.
+timeout 120 /usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 || true
 ctest --test-dir "$build" --output-on-failure --timeout 120
