@@ -386,18 +386,22 @@ LRESULT TMainForm::HandleHotKey(LPARAM lParam) {
     return 0;
 }
 
-void TMainForm::btnOptClick(TObject*) {
-    // The keys are released while the dialog is open, so they cannot act behind it, and are
-    // registered again afterwards with whatever the dialog stored.
+void TMainForm::ShowDialog(const std::function<std::unique_ptr<TForm>()>& create) {
+    // The keys are released while a dialog is open, so they cannot act behind it, and are
+    // registered again afterwards with whatever the dialog stored. The dialog is destroyed as
+    // soon as it closes.
     UnregisterHotKeys();
     try {
-        auto dialog = std::make_unique<TOptForm>();
-        dialog->ShowModal();
+        create()->ShowModal();
     } catch (...) {
         RegisterHotKeys();
         throw;
     }
     RegisterHotKeys();
+}
+
+void TMainForm::btnOptClick(TObject*) {
+    ShowDialog([] { return std::make_unique<TOptForm>(); });
 }
 
 // ---- Notification icon and hiding ----
@@ -459,15 +463,7 @@ void TMainForm::cboListDblClick(TObject*) { SendMessageW(cboList.Handle(), WM_CO
 // ---- About and help ----
 
 void TMainForm::btnAboutClick(TObject*) {
-    UnregisterHotKeys();
-    try {
-        auto dialog = std::make_unique<TAboutForm>();
-        dialog->ShowModal();
-    } catch (...) {
-        RegisterHotKeys();
-        throw;
-    }
-    RegisterHotKeys();
+    ShowDialog([] { return std::make_unique<TAboutForm>(); });
 }
 
 void TMainForm::imgHelpClick(TObject*) { OpenHelpFile(Handle()); }

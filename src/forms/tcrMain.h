@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,8 @@ private:
     LRESULT HandleTrayMessage(LPARAM lParam);
     LRESULT HandleHotKey(LPARAM lParam);
     void LoadColorList();
+    // Shows a new modal dialog with the hot keys released.
+    void ShowDialog(const std::function<std::unique_ptr<TForm>()>& create);
     // Runs one creation or close step; its error is shown and the caller goes on.
     void RunStep(const std::function<void()>& step);
 

@@ -118,19 +118,19 @@ void TApplication::UpdateOwnerVisibility() {
     if (anyVisible != visible) ShowWindow(m_handle, anyVisible ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
-HFONT TApplication::Font(const TFontSpec& spec, UINT dpi) {
+HFONT TApplication::Font(const TFontStyle& style, UINT dpi) {
     for (const CachedFont& font : m_fonts) {
-        if (font.Spec.Bold == spec.Bold && font.Spec.Underline == spec.Underline && font.Dpi == dpi) {
+        if (font.Style.Bold == style.Bold && font.Style.Underline == style.Underline && font.Dpi == dpi) {
             return font.Handle.Get();
         }
     }
     LOGFONTW logFont{};
     logFont.lfHeight = -MulDiv(11, static_cast<int>(dpi), 96);
-    logFont.lfWeight = spec.Bold ? FW_BOLD : FW_NORMAL;
-    logFont.lfUnderline = spec.Underline;
+    logFont.lfWeight = style.Bold ? FW_BOLD : FW_NORMAL;
+    logFont.lfUnderline = style.Underline;
     logFont.lfCharSet = DEFAULT_CHARSET;
     lstrcpyW(logFont.lfFaceName, L"MS Sans Serif");
-    m_fonts.push_back(CachedFont{spec, dpi, FontHandle(CreateFontIndirectW(&logFont))});
+    m_fonts.push_back(CachedFont{style, dpi, FontHandle(CreateFontIndirectW(&logFont))});
     return m_fonts.back().Handle.Get();
 }
 

@@ -12,7 +12,7 @@ class TForm;
 class TControl;
 class THintController;
 
-struct TFontSpec {
+struct TFontStyle {
     bool Bold = false;
     bool Underline = false;
 };
@@ -46,7 +46,7 @@ public:
     // The owner window is visible while any form is, so the taskbar button follows the forms.
     void UpdateOwnerVisibility();
 
-    HFONT Font(const TFontSpec& spec, UINT dpi);
+    HFONT Font(const TFontStyle& style, UINT dpi);
 
     THintController& Hints();
     void HintMouseMove(TControl* control);
@@ -61,7 +61,7 @@ private:
     TForm* m_mainForm = nullptr;
     bool m_terminated = false;
     struct CachedFont {
-        TFontSpec Spec;
+        TFontStyle Style;
         UINT Dpi;
         FontHandle Handle;
     };

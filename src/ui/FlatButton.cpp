@@ -23,7 +23,7 @@ void TFlatButton::Paint(HDC dc, const RECT& bounds) {
     FrameRect(dc, &bounds, borderBrush.Get());
     RECT text = bounds;
     if (m_pressed && m_inside) OffsetRect(&text, 1, 1);
-    SelectedObject font(dc, Application.Font(TFontSpec{}, Dpi()));
+    SelectedObject font(dc, Application.Font(TFontStyle{}, Dpi()));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Enabled() ? clWindowText() : GetSysColor(COLOR_GRAYTEXT));
     DrawTextA(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &text,

@@ -67,7 +67,7 @@ void THintController::ShowNow() {
     m_text = m_control->Hint;
     HDC screen = GetDC(nullptr);
     {
-        SelectedObject font(screen, Application.Font(TFontSpec{}, dpi));
+        SelectedObject font(screen, Application.Font(TFontStyle{}, dpi));
         RECT measured{0, 0, ScaleDesigned(kWrapWidth, dpi), 0};
         DrawTextA(screen, m_text.c_str(), static_cast<int>(m_text.size()), &measured,
                   DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
@@ -127,7 +127,7 @@ void THintController::Paint() {
     RECT text{0, ScaleDesigned(3, dpi), 0, client.bottom};
     text.left = m_arrowOnLeft ? strip + ScaleDesigned(4, dpi) : ScaleDesigned(4, dpi);
     text.right = text.left + m_textSize.cx;
-    SelectedObject font(dc, Application.Font(TFontSpec{}, dpi));
+    SelectedObject font(dc, Application.Font(TFontStyle{}, dpi));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, clWindowText());
     DrawTextA(dc, m_text.c_str(), static_cast<int>(m_text.size()), &text, DT_WORDBREAK | DT_NOPREFIX);

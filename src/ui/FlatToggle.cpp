@@ -70,7 +70,7 @@ void TFlatToggle::PaintBackground(HDC dc, const RECT& client) {
     TColor ink = Enabled() ? clWindowText() : GetSysColor(COLOR_GRAYTEXT);
     PaintMark(dc, box, face, ink);
 
-    SelectedObject font(dc, Application.Font(TFontSpec{}, Dpi()));
+    SelectedObject font(dc, Application.Font(TFontStyle{}, Dpi()));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ink);
     RECT text{0, 0, 0, 0};

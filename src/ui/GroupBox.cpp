@@ -15,7 +15,7 @@ LRESULT TGroupBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TGroupBox::PaintBackground(HDC dc, const RECT& client) {
     TWinControl::PaintBackground(dc, client);
-    SelectedObject font(dc, Application.Font(TFontSpec{}, Dpi()));
+    SelectedObject font(dc, Application.Font(TFontStyle{}, Dpi()));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     // The frame runs through the middle of the caption's line.

@@ -19,7 +19,7 @@ void TLabel::SetColor(TColor color) {
 void TLabel::AdjustSize() {
     if (!AutoSize) return;
     HDC screen = GetDC(nullptr);
-    HFONT font = Application.Font(TFontSpec{Bold, Underline}, kDesignDpi);
+    HFONT font = Application.Font(TFontStyle{Bold, Underline}, kDesignDpi);
     SelectedObject selected(screen, font);
     RECT measured{0, 0, 0, 0};
     DrawTextA(screen, m_caption.c_str(), static_cast<int>(m_caption.size()), &measured, DT_CALCRECT | DT_NOPREFIX);
@@ -34,7 +34,7 @@ void TLabel::Paint(HDC dc, const RECT& bounds) {
         FillRect(dc, &area, brush.Get());
     }
     if (m_caption.empty()) return;
-    SelectedObject selected(dc, Application.Font(TFontSpec{Bold, Underline}, Dpi()));
+    SelectedObject selected(dc, Application.Font(TFontStyle{Bold, Underline}, Dpi()));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Enabled() ? FontColor : GetSysColor(COLOR_GRAYTEXT));
     DrawTextA(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &area, DT_NOPREFIX | DT_LEFT | DT_TOP);

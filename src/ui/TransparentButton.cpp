@@ -37,7 +37,7 @@ void TTransparentButton::Paint(HDC dc, const RECT& bounds) {
     }
     RECT text = bounds;
     OffsetRect(&text, offset, offset);
-    SelectedObject font(dc, Application.Font(TFontSpec{true, false}, Dpi()));
+    SelectedObject font(dc, Application.Font(TFontStyle{true, false}, Dpi()));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Enabled() ? clWhite : RGB(160, 160, 160));
     DrawTextA(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &text,

@@ -69,7 +69,7 @@ void TWinControl::CreateHandle() {
         }
     }
     if (!m_handle) return;
-    SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(Application.Font(TFontSpec{}, Dpi())), FALSE);
+    SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(Application.Font(TFontStyle{}, Dpi())), FALSE);
     HandleCreated();
     for (TControl* control : m_controls) {
         if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->CreateHandle();
