@@ -124,23 +124,7 @@ bool Tinctora::WaitForMainWindow(std::chrono::milliseconds deadline) {
     // WaitForInputIdle returns at once under Wine: look for the window instead.
     return WaitUntil(
         [this] {
-            struct Search {
-                DWORD ProcessId;
-                HWND Found;
-            } search{m_processId, nullptr};
-            EnumWindows(
-                [](HWND window, LPARAM data) -> BOOL {
-                    auto* search = reinterpret_cast<Search*>(data);
-                    DWORD owner = 0;
-                    GetWindowThreadProcessId(window, &owner);
-                    if (owner == search->ProcessId && IsWindowVisible(window) && WindowText(window) == "TCR") {
-                        search->Found = window;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(&search));
-            m_window = search.Found;
+            m_window = FindProcessWindow(m_processId, [](HWND window) { return WindowText(window) == "TCR"; });
             if (m_window) ClientToScreenPoint(0, 0);
             return m_window != nullptr;
         },
@@ -194,24 +178,7 @@ HWND Tinctora::WaitForWindow(const std::string& title, std::chrono::milliseconds
     HWND found = nullptr;
     WaitUntil(
         [&] {
-            struct Search {
-                DWORD ProcessId;
-                const std::string* Title;
-                HWND Found;
-            } search{m_processId, &title, nullptr};
-            EnumWindows(
-                [](HWND window, LPARAM data) -> BOOL {
-                    auto* search = reinterpret_cast<Search*>(data);
-                    DWORD owner = 0;
-                    GetWindowThreadProcessId(window, &owner);
-                    if (owner == search->ProcessId && IsWindowVisible(window) && WindowText(window) == *search->Title) {
-                        search->Found = window;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(&search));
-            found = search.Found;
+            found = FindProcessWindow(m_processId, [&](HWND window) { return WindowText(window) == title; });
             return found != nullptr;
         },
         deadline);
@@ -222,26 +189,11 @@ HWND Tinctora::WaitForMessageBox(std::chrono::milliseconds deadline) const {
     HWND found = nullptr;
     WaitUntil(
         [&] {
-            struct Search {
-                DWORD ProcessId;
-                HWND Found;
-            } search{m_processId, nullptr};
-            EnumWindows(
-                [](HWND window, LPARAM data) -> BOOL {
-                    auto* search = reinterpret_cast<Search*>(data);
-                    DWORD owner = 0;
-                    GetWindowThreadProcessId(window, &owner);
-                    wchar_t className[16];
-                    GetClassNameW(window, className, 16);
-                    if (owner == search->ProcessId && IsWindowVisible(window) && lstrcmpW(className, L"#32770") == 0 &&
-                        WindowText(window) == "Tinctora") {
-                        search->Found = window;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(&search));
-            found = search.Found;
+            found = FindProcessWindow(m_processId, [](HWND window) {
+                wchar_t className[16];
+                GetClassNameW(window, className, 16);
+                return lstrcmpW(className, L"#32770") == 0 && WindowText(window) == "Tinctora";
+            });
             return found != nullptr;
         },
         deadline);
@@ -268,6 +220,27 @@ std::string Tinctora::MessageBoxText(HWND messageBox) {
         },
         reinterpret_cast<LPARAM>(&longest));
     return longest;
+}
+
+HWND FindProcessWindow(DWORD processId, const std::function<bool(HWND)>& match) {
+    struct Search {
+        DWORD ProcessId;
+        const std::function<bool(HWND)>* Match;
+        HWND Found;
+    } search{processId, &match, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* search = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == search->ProcessId && IsWindowVisible(window) && (*search->Match)(window)) {
+                search->Found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
 }
 
 std::string WindowText(HWND window) {

@@ -94,6 +94,8 @@ std::optional<std::string> ClipboardText();
 bool SetClipboardText(const std::string& text);
 
 std::string WindowText(HWND window);
+// A visible top-level window of a process that `match` accepts.
+HWND FindProcessWindow(DWORD processId, const std::function<bool(HWND)>& match);
 std::wstring Widen(const std::string& text);
 std::string Narrow(const std::wstring& text);
 

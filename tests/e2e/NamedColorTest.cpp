@@ -40,25 +40,11 @@ protected:
     }
 
     HWND DroppedList() const {
-        struct Search {
-            DWORD ProcessId;
-            HWND Found;
-        } search{app->ProcessId(), nullptr};
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto* search = reinterpret_cast<Search*>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                wchar_t className[16];
-                GetClassNameW(window, className, 16);
-                if (owner == search->ProcessId && IsWindowVisible(window) && lstrcmpiW(className, L"ComboLBox") == 0) {
-                    search->Found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.Found;
+        return FindProcessWindow(app->ProcessId(), [](HWND window) {
+            wchar_t className[16];
+            GetClassNameW(window, className, 16);
+            return lstrcmpiW(className, L"ComboLBox") == 0;
+        });
     }
 
     std::string ListText() const { return app->TextAt(layout::kColorList.x, layout::kColorList.y); }
