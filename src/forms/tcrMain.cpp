@@ -35,11 +35,6 @@ constexpr TColor kCodeButtonFace = 0xF0F0F0;
 constexpr int kMagnifierSize = 101;
 constexpr UINT kTrayMessage = WM_USER + 100;
 
-void Place(TControl& control, TWinControl& parent, int left, int top, int width, int height) {
-    control.SetParent(&parent);
-    control.SetBounds(left, top, width, height);
-}
-
 void PlaceLabel(TLabel& label, TWinControl& parent, int left, int top, int width, int height, const char* caption) {
     label.AutoSize = false;
     Place(label, parent, left, top, width, height);

@@ -5,6 +5,12 @@
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
+// Puts a control on its parent at its designed place.
+inline void Place(TControl& control, TWinControl& parent, int left, int top, int width, int height) {
+    control.SetParent(&parent);
+    control.SetBounds(left, top, width, height);
+}
+
 // Drag state of the title bar, one set for every window of the program.
 extern bool Dragging;
 extern bool FirstMove;

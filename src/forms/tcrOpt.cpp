@@ -15,11 +15,6 @@ constexpr char kTemplateHint[] =
     "$VC = C++\n"
     "$VB = VB";
 
-void Place(TControl& control, TWinControl& parent, int left, int top, int width, int height) {
-    control.SetParent(&parent);
-    control.SetBounds(left, top, width, height);
-}
-
 void SetUpToggle(TFlatToggle& toggle, TWinControl& parent, int left, int top, int width, const char* caption) {
     Place(toggle, parent, left, top, width, 17);
     toggle.SetCaption(caption);
