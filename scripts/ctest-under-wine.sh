@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs the Windows build's tests on the current display with a persistent wineserver and
 # one idle Wine process, so Wine's desktop process is not restarted between tests.
+# Usage: scripts/ctest-under-wine.sh <build folder> [more ctest arguments...]
 set -uo pipefail
 build="$1"
+shift
 /usr/lib/wine/wineserver -p
 /usr/lib/wine/wine64 "$build/bin/wine_keeper.exe" &
 keeper=$!
@@ -15,4 +17,4 @@ trap cleanup EXIT
 # Wine's desktop and services start with the first program; wait for that once, here, so no
 # test (or the listing of tests) pays for it.
 timeout 120 /usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 || true
-ctest --test-dir "$build" --output-on-failure --timeout 120
+ctest --test-dir "$build" --output-on-failure --timeout 120 "$@"

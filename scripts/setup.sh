@@ -9,6 +9,7 @@ packages=(
   wine wine64                               # running the exe on Linux
   xvfb xauth                                # a virtual display for tests and headless runs
   xdotool x11-utils                         # looking at windows from outside
+  stress-ng                                 # a busy machine for scripts/test-loaded.sh
   fp-utils                                  # chmcmd, which builds help.chm
 )
 
@@ -27,6 +28,6 @@ echo "setup: installing ${missing[*]}"
 sudo=""
 if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+$sudo apt-get -o DPkg::Lock::Timeout=300 update -qq
+$sudo apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 echo "setup: done"

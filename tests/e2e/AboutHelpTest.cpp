@@ -50,7 +50,9 @@ protected:
         Click(Panel(layout::kAbout));
         HWND dialog = app->WaitForWindow("About");
         EXPECT_NE(dialog, nullptr) << "no About dialog";
-        if (dialog) EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }));
+        if (dialog) {
+            EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }));
+        }
         return dialog;
     }
     static bool Closed(HWND dialog) { return !IsWindow(dialog) || !IsWindowVisible(dialog); }

@@ -130,22 +130,7 @@ protected:
 
     bool MessageBoxShown() const { return app->WaitForMessageBox(0ms) != nullptr; }
 
-    std::string ZoomText() const { return app->TextAt(layout::kZoomEdit.x, layout::kZoomEdit.y); }
     HWND FieldWindow(size_t index) const { return app->ChildAt(Panel(layout::kFields[index].Centre)); }
-    std::vector<std::string> Fields() const {
-        std::vector<std::string> texts;
-        for (size_t i = 0; i < layout::kFields.size(); ++i) texts.push_back(Field(i));
-        return texts;
-    }
-
-    // Waits until the program has handled all the input sent so far: a click on the zoom arrows,
-    // which touches neither the colour nor the clipboard, shows in the zoom field only once
-    // everything before it is done.
-    void Barrier() {
-        std::string zoom = ZoomText();
-        Click(Panel(zoom == "20" ? layout::kZoomDown : layout::kZoomUp));
-        ASSERT_TRUE(WaitUntil([&] { return ZoomText() != zoom; })) << "the zoom arrows did not answer";
-    }
 
     // A click on the magnifier in normal state picks white from its fresh image.
     void PickWhiteFromMagnifier() {
@@ -154,35 +139,15 @@ protected:
             << "the magnifier click did not show white";
     }
 
-    void StartPicking() {
-        Click(Panel(layout::kStartStop));
-        ASSERT_TRUE(WaitUntil([&] { return Picking(); })) << "Start did not enter picking mode";
-        // The display server may show the maximized window a moment later.
-        POINT corner{kSolidRect.left + 1, kSolidRect.top + 1};
-        ASSERT_TRUE(WaitUntil([&] { return WindowFromPoint(corner) == app->Window(); }))
-            << "the capture surface does not cover the screen";
-    }
+    void StartPicking() { ClickStart(POINT{kSolidRect.left + 1, kSolidRect.top + 1}); }
 
-    // Moves over the solid colour and waits until the fields show it. A move that arrives while
-    // the window is still changing is ignored: move again until the fields follow.
+    // Moves over the solid colour and waits until the fields show it.
     void MoveOverSolid() {
-        const POINT target{kSolidRect.left + 50, kSolidRect.top + 60};
-        bool shown = false;
-        for (int attempt = 0; attempt < 10 && !shown; ++attempt) {
-            MovePointer(POINT{target.x + 1, target.y});
-            MovePointer(target);
-            shown = WaitUntil([&] { return Fields() == CodeTexts(kSolidColor); }, 500ms);
-        }
-        ASSERT_TRUE(shown) << "the fields do not follow the pointer";
+        ASSERT_TRUE(MoveUntil(POINT{kSolidRect.left + 50, kSolidRect.top + 60},
+                              [&] { return Fields() == CodeTexts(kSolidColor); }))
+            << "the fields do not follow the pointer; the HTML field shows \"" << Field(6) << "\"";
     }
 
-    // Ends picking with a left click and waits until the picker panel is back in place.
-    void StopPickingAt(POINT screenPoint) {
-        Click(screenPoint);
-        ASSERT_TRUE(WaitUntil([&] { return !Picking(); })) << "the pick did not end";
-        ASSERT_TRUE(WaitUntil([&] { return app->ChildAt(Panel(layout::kFields[0].Centre)) != app->Window(); }))
-            << "the picker panel is not back in place";
-    }
     void StopPickingOnSolid() { StopPickingAt(POINT{kSolidRect.left + 70, kSolidRect.top + 40}); }
 
     // A whole pick of the solid colour: Start, a move over it, a click on it.

@@ -22,10 +22,15 @@ protected:
         DeleteHotKeyAtoms();
     }
 
-    // Presses a shortcut with the test's own window focused, as from another program.
-    void PressElsewhere(std::uint16_t shortCut) {
-        ASSERT_TRUE(focus.TakeFocus()) << "the test's window did not get the focus";
-        PressShortCut(shortCut);
+    // Presses a shortcut with the test's own window focused, as from another program; with
+    // `seen`, waits until it holds and says whether it did (see PressShortCut).
+    bool PressElsewhere(std::uint16_t shortCut, const std::function<bool()>& seen = {}) {
+        if (!focus.TakeFocus()) {
+            ADD_FAILURE() << "the test's window did not get the focus; in front: \""
+                          << WindowText(GetForegroundWindow()) << "\"";
+            return false;
+        }
+        return PressShortCut(shortCut, seen);
     }
 
     // Puts a known text on the clipboard and returns the clipboard's sequence number after it.
@@ -36,8 +41,9 @@ protected:
 
     // Waits until a pick has ended and the picker panel is back in its place in the window.
     bool PickEnded() {
-        return WaitUntil([&] { return !Picking() && PanelInPlace(); });
+        return WaitUntil([&] { return PickEndedNow(); });
     }
+    bool PickEndedNow() const { return !Picking() && PanelInPlace(); }
     bool PanelInPlace() const { return app->ChildAt(Panel(layout::kFields[0].Centre)) != app->Window(); }
 
     // Clicks a button of the picker panel and waits for the dialog with the given title to be in

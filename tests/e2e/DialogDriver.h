@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,10 @@ private:
 // the press; a press that only follows a move can then land on the previous target.
 void ClickAt(POINT screenPoint);
 
-// Presses the key of a shortcut word (bits 0 to 12) with its Shift, Ctrl and Alt.
-void PressShortCut(std::uint16_t shortCut);
+// Presses the key of a shortcut word (bits 0 to 12) with its Shift, Ctrl and Alt, each of them
+// down before the key goes down. With `seen`, the modifiers are held until it holds (the program
+// has acted on the key); the result says whether it did within the deadline.
+bool PressShortCut(std::uint16_t shortCut, const std::function<bool()>& seen = {});
 
 // The names "tcrHotKey0" ... "tcrHotKey<last>" that are in the global atom table.
 std::vector<std::string> HotKeyAtomsPresent(int last = 20);
@@ -59,6 +62,8 @@ bool ReturnedToMessageLoop(HWND window);
 // `expected`. The clipboard is opened only after the change, never while the program may be
 // about to open it.
 bool WaitForClipboard(DWORD sequence, const std::string& expected);
+// The same, without waiting.
+bool ClipboardChangedTo(DWORD sequence, const std::string& expected);
 
 // The visible top-level windows of a process.
 std::vector<HWND> TopLevelWindows(DWORD processId);

@@ -1,8 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Driver.h"
 #include "Layout.h"
@@ -32,6 +34,61 @@ protected:
         return app->TextAt(layout::kFields[index].Centre.x, layout::kFields[index].Centre.y);
     }
     bool Picking() const { return IsZoomed(app->Window()) != FALSE; }
+
+    // Waits until the grown window covers `screenPoint`: the display server may show the
+    // capture surface a moment after the window state has changed, and until then the pointer's
+    // moves go to whatever window lay there before.
+    void WaitForCaptureSurface(POINT screenPoint) {
+        ASSERT_TRUE(WaitUntil([&] { return Picking() && WindowFromPoint(screenPoint) == app->Window(); }))
+            << "the capture surface does not cover " << screenPoint.x << "," << screenPoint.y
+            << (Picking() ? "" : " (the window is not in picking mode)");
+    }
+
+    // Moves the pointer onto `target` until `shown` holds. The program ignores a move that
+    // arrives while its window is still changing size, and a move to where the pointer already
+    // is may not be reported at all: each attempt comes from the next pixel.
+    bool MoveUntil(POINT target, const std::function<bool()>& shown) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            MovePointer(POINT{target.x + 1, target.y});
+            MovePointer(target);
+            if (WaitUntil(shown, 500ms)) return true;
+        }
+        return false;
+    }
+
+    // The ten code fields' texts, in the order R, G, B, H, S, L, HTML, DELPHI, VC, VB.
+    std::vector<std::string> Fields() const {
+        std::vector<std::string> texts;
+        for (size_t i = 0; i < layout::kFields.size(); ++i) texts.push_back(Field(i));
+        return texts;
+    }
+
+    // Clicks Start and waits until the capture surface covers `screenPoint`.
+    void ClickStart(POINT screenPoint) {
+        Click(Panel(layout::kStartStop));
+        ASSERT_TRUE(WaitUntil([&] { return Picking(); })) << "Start did not enter picking mode";
+        ASSERT_NO_FATAL_FAILURE(WaitForCaptureSurface(screenPoint));
+    }
+
+    // Ends picking with a left click and waits until the picker panel is back in place.
+    void StopPickingAt(POINT screenPoint) {
+        Click(screenPoint);
+        ASSERT_TRUE(WaitUntil([&] { return !Picking(); })) << "the pick did not end";
+        ASSERT_TRUE(WaitUntil([&] { return app->ChildAt(Panel(layout::kFields[0].Centre)) != app->Window(); }))
+            << "the picker panel is not back in place";
+    }
+
+    std::string ZoomText() const { return app->TextAt(layout::kZoomEdit.x, layout::kZoomEdit.y); }
+
+    // Waits until the program has handled all the input sent so far: a click on the zoom arrows,
+    // which touches neither the colour nor the clipboard, shows in the zoom field only once
+    // everything before it is done (input is handled in the order it was sent).
+    void Barrier() {
+        std::string zoom = ZoomText();
+        Click(Panel(zoom == "20" ? layout::kZoomDown : layout::kZoomUp));
+        ASSERT_TRUE(WaitUntil([&] { return ZoomText() != zoom; }))
+            << "the zoom arrows did not answer; the zoom field shows \"" << ZoomText() << "\"";
+    }
 
     Sandbox sandbox;
     std::unique_ptr<Tinctora> app;

@@ -1,4 +1,6 @@
 // The picker window's frame: its look, dragging by the title bar, and closing.
+#include <vector>
+
 #include "Fixture.h"
 
 namespace e2e {
@@ -39,25 +41,66 @@ TEST_F(TinctoraTest, StartsAsTheBorderlessFrameWithItsDrawnTitleBar) {
     ASSERT_TRUE(app->Close());
 }
 
+// The window that holds the mouse capture in the program's thread: set while a press is held.
+HWND CaptureOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return info.hwndCapture;
+}
+
+// The first move after the press records the grab point; from then on the window follows the
+// pointer, so that the grab point stays under it. Which move is the first the program sees is
+// not the test's to decide: moves still queued are merged into the latest, and Wine may report
+// a move at the press point of its own after the press. So the test checks the outcome that
+// holds whichever it was: the window moved by the pointer's displacement from one of the points
+// the pointer was at after the press, never from anywhere else.
 TEST_F(TinctoraTest, DraggingTheTitleBarMovesTheWindowByThePointersDisplacement) {
     Launch();
-    RECT before = app->WindowRect();
-    POINT grab = app->ClientToScreenPoint(layout::kTitleBar.x, layout::kTitleBar.y);
+    const RECT before = app->WindowRect();
+    const POINT grab = app->ClientToScreenPoint(layout::kTitleBar.x, layout::kTitleBar.y);
     MovePointer(grab);
-    MouseButton(true, true);
-    // The first move after the press only records the grab point.
-    MovePointer(POINT{grab.x - 30, grab.y + 20});
-    EXPECT_FALSE(WaitUntil([&] { return app->WindowRect().left != before.left; }, 300ms));
-    MovePointer(POINT{grab.x - 70, grab.y + 45});
-    // The window moves left, then down: wait for both.
-    EXPECT_TRUE(WaitUntil([&] {
+    MouseButtonAt(grab, true, true);
+    ASSERT_TRUE(WaitUntil([&] { return CaptureOf(app->Window()) != nullptr; })) << "the press was not seen";
+
+    std::vector<POINT> visited{grab};
+    auto moved = [&] {
         RECT now = app->WindowRect();
-        return now.left == before.left - 40 && now.top == before.top + 25;
-    })) << "window at " << app->WindowRect().left << ", " << app->WindowRect().top;
-    MouseButton(true, false);
+        return now.left != before.left || now.top != before.top;
+    };
+    // The point the window's displacement says the drag started from.
+    auto dragStart = [&](POINT pointer) {
+        RECT now = app->WindowRect();
+        return POINT{pointer.x - (now.left - before.left), pointer.y - (now.top - before.top)};
+    };
+    auto startedFromVisited = [&](POINT pointer) {
+        POINT start = dragStart(pointer);
+        for (POINT point : visited) {
+            if (point.x == start.x && point.y == start.y) return true;
+        }
+        return false;
+    };
+    for (POINT offset : {POINT{1, 0}, POINT{-30, 20}, POINT{-70, 45}}) {
+        POINT target{grab.x + offset.x, grab.y + offset.y};
+        MovePointer(target);
+        visited.push_back(target);
+        // Pace the moves so that they are not all merged into one; the window need not move yet.
+        WaitUntil(moved, 1000ms);
+    }
+    const POINT last = visited.back();
+    visited.pop_back();  // the window must have moved: the last move cannot be where it started
+    EXPECT_TRUE(WaitUntil([&] { return moved() && startedFromVisited(last); }))
+        << "the window moved by (" << app->WindowRect().left - before.left << ", " << app->WindowRect().top - before.top
+        << "), as if the drag had started at (" << dragStart(last).x - grab.x << ", " << dragStart(last).y - grab.y
+        << ") from the press point";
+    RECT dragged = app->WindowRect();
+    MouseButtonAt(last, true, false);
+
     // Released: moving no longer drags.
     MovePointer(POINT{grab.x - 100, grab.y + 80});
-    EXPECT_FALSE(WaitUntil([&] { return app->WindowRect().left != before.left - 40; }, 300ms));
+    ASSERT_NO_FATAL_FAILURE(Barrier());
+    EXPECT_EQ(app->WindowRect().left, dragged.left);
+    EXPECT_EQ(app->WindowRect().top, dragged.top);
     ASSERT_TRUE(app->Close());
 }
 

@@ -27,16 +27,16 @@ TEST_F(HotKeyTest, TheKeysOfTheOptionsFileStartStopAndCopyWhileAnotherWindowHasT
         Launch(IniWithKeys(keys.StartStop, keys.Copy).c_str());
         DWORD sequence = MarkClipboard();
 
-        PressElsewhere(keys.Copy);
-        EXPECT_TRUE(WaitForClipboard(sequence, kDesignedHtml)) << "the copy key copied nothing";
+        EXPECT_TRUE(PressElsewhere(keys.Copy, [&] { return ClipboardChangedTo(sequence, kDesignedHtml); }))
+            << "the copy key copied nothing; the clipboard holds \"" << ClipboardText().value_or("<unreadable>") << "\"";
         EXPECT_FALSE(Picking());
 
-        PressElsewhere(keys.StartStop);
-        ASSERT_TRUE(WaitUntil([&] { return Picking(); })) << "the start/stop key did not start a pick";
+        ASSERT_TRUE(PressElsewhere(keys.StartStop, [&] { return Picking(); }))
+            << "the start/stop key did not start a pick";
         EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == app->Window(); }))
-            << "the picker window was not brought to the front";
-        PressElsewhere(keys.StartStop);
-        ASSERT_TRUE(PickEnded()) << "the start/stop key did not end the pick";
+            << "the picker window was not brought to the front; in front: \"" << WindowText(GetForegroundWindow()) << "\"";
+        ASSERT_TRUE(PressElsewhere(keys.StartStop, [&] { return PickEndedNow(); }))
+            << "the start/stop key did not end the pick";
         EXPECT_TRUE(IsWindowVisible(app->Window()));
         ASSERT_TRUE(app->Close());
     }
@@ -67,12 +67,10 @@ TEST_F(HotKeyTest, DuringAPickCopyTakesThePixelUnderThePointerAndThePickGoesOn) 
     const COLORREF color = RGB(12, 34, 200);
     PatternWindow pattern(RECT{100, 100, 300, 300}, [&](int, int) { return color; });
     Launch(IniWithKeys(kF6, kF7).c_str());
-    PressElsewhere(kF6);
-    ASSERT_TRUE(WaitUntil([&] { return Picking(); }));
-    // Two moves, so that one is a move even if the pointer already was at the first point.
-    MovePointer(POINT{200, 200});
-    MovePointer(POINT{201, 201});
-    ASSERT_TRUE(WaitUntil([&] { return Field(6) == "#0C22C8"; })) << "HTML field shows " << Field(6);
+    ASSERT_TRUE(PressElsewhere(kF6, [&] { return Picking(); })) << "the start/stop key did not start a pick";
+    ASSERT_NO_FATAL_FAILURE(WaitForCaptureSurface(POINT{200, 200}));
+    ASSERT_TRUE(MoveUntil(POINT{200, 200}, [&] { return Field(6) == "#0C22C8"; }))
+        << "HTML field shows \"" << Field(6) << "\"";
 
     DWORD sequence = MarkClipboard();
     PressShortCut(kF7);

@@ -88,11 +88,11 @@ TEST_F(OptionsDialogTest, CancelAndTheCloseImageStoreNothingAndTheOldKeysGoOnWor
         KeyPress('X');
         ASSERT_TRUE(WaitUntil([&] { return dialog.TemplateText() == "RGB($R,$G,$B)x"; })) << dialog.TemplateText();
         ASSERT_TRUE(dialog.FocusControl(dialog.StartStopKey()));
-        PressShortCut(kCtrl | VK_F8);
-        ASSERT_TRUE(WaitUntil([&] { return dialog.HotKeyValue(dialog.StartStopKey()) == kCtrlF8; }));
+        ASSERT_TRUE(PressShortCut(kCtrl | VK_F8, [&] { return dialog.HotKeyValue(dialog.StartStopKey()) == kCtrlF8; }))
+            << "the control shows " << dialog.HotKeyValue(dialog.StartStopKey());
         ASSERT_TRUE(dialog.FocusControl(dialog.CopyKey()));
-        PressShortCut(kCtrl | VK_F9);
-        ASSERT_TRUE(WaitUntil([&] { return dialog.HotKeyValue(dialog.CopyKey()) == kCtrlF9; }));
+        ASSERT_TRUE(PressShortCut(kCtrl | VK_F9, [&] { return dialog.HotKeyValue(dialog.CopyKey()) == kCtrlF9; }))
+            << "the control shows " << dialog.HotKeyValue(dialog.CopyKey());
         dialog.ClickCheckBox();
         ASSERT_TRUE(WaitUntil([&] { return !dialog.Ticked(); }));
 
@@ -190,32 +190,31 @@ TEST_F(OptionsDialogTest, OKStoresEveryChangeAndChangedKeysWorkAsSoonAsTheDialog
     KeyPress('B');
     ASSERT_TRUE(WaitUntil([&] { return dialog.TemplateText() == "ab"; })) << dialog.TemplateText();
     ASSERT_TRUE(dialog.FocusControl(dialog.StartStopKey()));
-    PressShortCut(kCtrl | VK_F8);
-    ASSERT_TRUE(WaitUntil([&] { return dialog.HotKeyValue(dialog.StartStopKey()) == kCtrlF8; }));
+    ASSERT_TRUE(PressShortCut(kCtrl | VK_F8, [&] { return dialog.HotKeyValue(dialog.StartStopKey()) == kCtrlF8; }))
+        << "the control shows " << dialog.HotKeyValue(dialog.StartStopKey());
     // An extended key: on Windows the control reports Ctrl+Home with its extended flag, which the
     // stored key drops. Wine's control leaves the flag out of typed keys, so it is set as Windows
     // reports it.
     ASSERT_TRUE(dialog.FocusControl(dialog.CopyKey()));
-    PressShortCut(kCtrl | VK_HOME);
-    ASSERT_TRUE(WaitUntil([&] { return LOBYTE(dialog.HotKeyValue(dialog.CopyKey())) == VK_HOME; }));
+    ASSERT_TRUE(PressShortCut(kCtrl | VK_HOME, [&] { return LOBYTE(dialog.HotKeyValue(dialog.CopyKey())) == VK_HOME; }))
+        << "the control shows " << dialog.HotKeyValue(dialog.CopyKey());
     SendMessageW(dialog.CopyKey(), HKM_SETHOTKEY, HotKeyValue(VK_HOME, HOTKEYF_CONTROL | HOTKEYF_EXT), 0);
     ASSERT_EQ(dialog.HotKeyValue(dialog.CopyKey()), HotKeyValue(VK_HOME, HOTKEYF_CONTROL | HOTKEYF_EXT));
     dialog.ClickOK();
     ASSERT_TRUE(DialogClosed(dialog.Window()));
 
     DWORD sequence = MarkClipboard();
-    PressElsewhere(kCtrl | VK_HOME);
-    EXPECT_TRUE(WaitForClipboard(sequence, "#1074C0")) << "the new copy key does not copy";
+    EXPECT_TRUE(PressElsewhere(kCtrl | VK_HOME, [&] { return ClipboardChangedTo(sequence, "#1074C0"); }))
+        << "the new copy key does not copy; the clipboard holds \"" << ClipboardText().value_or("<unreadable>") << "\"";
 
     // The old keys do nothing: had F6 started a pick, the new key would end it.
     MarkClipboard();
     PressElsewhere(kF6);
     PressElsewhere(kF7);
-    PressElsewhere(kCtrl | VK_F8);
-    ASSERT_TRUE(WaitUntil([&] { return Picking(); })) << "the new start/stop key does not start a pick";
+    ASSERT_TRUE(PressElsewhere(kCtrl | VK_F8, [&] { return Picking(); }))
+        << "the new start/stop key does not start a pick";
     EXPECT_EQ(ClipboardText().value_or("<unreadable>"), "none") << "the old copy key still copies";
-    PressShortCut(kCtrl | VK_F8);
-    ASSERT_TRUE(PickEnded()) << "the new start/stop key does not end the pick";
+    ASSERT_TRUE(PressShortCut(kCtrl | VK_F8, [&] { return PickEndedNow(); })) << "the new start/stop key does not end the pick";
     ASSERT_TRUE(app->Close());
     EXPECT_EQ(OptionsFile(), "1\r\n1\r\n16503\r\n16420\r\n1\r\nHTML\r\nab\r\n");
 }

@@ -50,34 +50,12 @@ std::vector<COLORREF> ScreenArea(RECT area) {
 
 class PickingTest : public TinctoraTest {
 protected:
-    // Stops picking with a click and waits until the picker panel is back in place.
-    void StopPickingAt(POINT screenPoint) {
-        Click(screenPoint);
-        ASSERT_TRUE(WaitUntil([&] { return !Picking(); })) << "the pick did not end";
-        ASSERT_TRUE(WaitUntil([&] { return app->ChildAt(Panel(layout::kFields[0].Centre)) != app->Window(); }));
-    }
-    void StartPicking() {
-        Click(Panel(layout::kStartStop));
-        ASSERT_TRUE(WaitUntil([&] { return Picking(); })) << "Start did not enter picking mode";
-        // The display server may show the maximized window a moment later.
-        POINT corner{kPatternRect.left + 1, kPatternRect.top + 1};
-        ASSERT_TRUE(WaitUntil([&] { return WindowFromPoint(corner) == app->Window(); }))
-            << "the capture surface does not cover the screen";
-    }
+    void StartPicking() { ClickStart(POINT{kPatternRect.left + 1, kPatternRect.top + 1}); }
     // Moves over a pattern pixel and waits until the HTML field shows its code.
     void PickAt(int x, int y) {
-        COLORREF color = PatternColor(x, y);
-        POINT target{kPatternRect.left + x, kPatternRect.top + y};
-        std::string html = ExpectedFields(color)[6];
-        // A move that arrives while the window is still changing is ignored: move again until
-        // the fields follow.
-        bool shown = false;
-        for (int attempt = 0; attempt < 10 && !shown; ++attempt) {
-            MovePointer(POINT{target.x + 1, target.y});
-            MovePointer(target);
-            shown = WaitUntil([&] { return Field(6) == html; }, 500ms);
-        }
-        ASSERT_TRUE(shown) << "HTML field shows " << Field(6);
+        std::string html = ExpectedFields(PatternColor(x, y))[6];
+        ASSERT_TRUE(MoveUntil(POINT{kPatternRect.left + x, kPatternRect.top + y}, [&] { return Field(6) == html; }))
+            << "HTML field shows \"" << Field(6) << "\", not \"" << html << "\"";
     }
     std::set<COLORREF> MagnifierColors() const {
         POINT topLeft = Panel(POINT{layout::kMagnifier.left, layout::kMagnifier.top});
@@ -85,11 +63,6 @@ protected:
         std::set<COLORREF> seen(shown.begin(), shown.end());
         seen.erase(RGB(0, 0, 0));  // the cross-hair
         return seen;
-    }
-    std::vector<std::string> Fields() const {
-        std::vector<std::string> texts;
-        for (size_t i = 0; i < layout::kFields.size(); ++i) texts.push_back(Field(i));
-        return texts;
     }
 };
 
@@ -112,11 +85,13 @@ TEST_F(PickingTest, TheFieldsTheSwatchAndTheMagnifierFollowThePixelUnderThePoint
     std::vector<std::string> shown = Fields();
     MovePointer(Panel(POINT{60, 460}));
     MovePointer(Panel(POINT{100, 120}));
-    EXPECT_FALSE(WaitUntil([&] { return Fields() != shown; }, 300ms));
+    ASSERT_NO_FATAL_FAILURE(Barrier());
+    EXPECT_EQ(Fields(), shown);
 
     // A right click on the surface does not end the pick; a left click does.
     Click(POINT{kPatternRect.left + 20, kPatternRect.top + 20}, false);
-    EXPECT_FALSE(WaitUntil([&] { return !Picking(); }, 300ms));
+    ASSERT_NO_FATAL_FAILURE(Barrier());
+    EXPECT_TRUE(Picking()) << "a right click ended the pick";
     StopPickingAt(POINT{kPatternRect.left + 20, kPatternRect.top + 20});
     RECT after = app->WindowRect();
     EXPECT_EQ(after.left, before.left);

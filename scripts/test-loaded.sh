@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs the Windows-side test suite (core, ui, e2e under Wine) several times in a row, built once,
+# to show whether any test fails by chance. Prints one line per run with the tests that failed.
+#
+# Usage: scripts/test-loaded.sh [--load | --half-loaded] N [ctest arguments...]
+#   --load         keep both cores busy (stress-ng --cpu <cores>) during every run
+#   --half-loaded  the same during every second run (runs 2, 4, ...)
+#   ctest arguments, e.g. -R 'HotKeyTest|CopyTest', choose a part of the suite.
+# Each run's whole log is kept in build/windows/loaded-runs/run-<n>.log.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+
+load=none
+case "${1:-}" in
+  --load) load=all; shift ;;
+  --half-loaded) load=half; shift ;;
+esac
+runs="${1:?usage: scripts/test-loaded.sh [--load | --half-loaded] N [ctest arguments...]}"
+shift
+
+scripts/setup.sh || exit 1
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$(nproc)" >/dev/null || { echo "the Windows build failed"; exit 1; }
+source scripts/wine-env.sh "$root/build/windows/wineprefix" N
+ensure_wine_prefix
+
+logs="$root/build/windows/loaded-runs"
+mkdir -p "$logs"
+hog=""
+stop_hog() {
+  if [[ -n "$hog" ]]; then kill "$hog" 2>/dev/null; wait "$hog" 2>/dev/null; hog=""; fi
+}
+trap stop_hog EXIT
+
+failed_runs=0
+for ((run = 1; run <= runs; ++run)); do
+  state=idle
+  if [[ "$load" == all || ("$load" == half && $((run % 2)) -eq 0) ]]; then
+    state=loaded
+    stress-ng --cpu "$(nproc)" --quiet >/dev/null 2>&1 &
+    hog=$!
+  fi
+  log="$logs/run-$run.log"
+  started=$(date +%s)
+  xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows" "$@" >"$log" 2>&1
+  status=$?
+  stop_hog
+  seconds=$(($(date +%s) - started))
+  summary=$(grep -Eo '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" || echo "no summary")
+  failed=$(sed -n '/The following tests FAILED:/,$p' "$log" | grep -Eo '[0-9]+ - [^ ]+' | sed 's/^[0-9]* - //' | paste -sd' ' -)
+  if ((status == 0)); then
+    echo "run $run/$runs ($state, ${seconds} s): passed ($summary)"
+  else
+    failed_runs=$((failed_runs + 1))
+    echo "run $run/$runs ($state, ${seconds} s): FAILED ${failed:-(see $log)} ($summary)"
+  fi
+done
+echo "$((runs - failed_runs)) of $runs runs passed"
+((failed_runs == 0))
