@@ -142,11 +142,7 @@ public:
         PostMessageW(app->Window(), kTrayMessage, 1, left ? WM_LBUTTONUP : WM_RBUTTONUP);
     }
 
-    void StartPicking() {
-        Click(Panel(layout::kStartStop));
-        ASSERT_TRUE(WaitUntil([&] { return IsZoomed(app->Window()) != FALSE; }));
-        ASSERT_TRUE(WaitUntil([&] { return WindowFromPoint(POINT{5, 500}) == app->Window(); }));
-    }
+    void StartPicking() { ClickStart(POINT{5, 500}); }
 
     void OpenOptionsAndTickAutoCopy() {
         Click(Panel(layout::kOption));
