@@ -47,6 +47,9 @@ bool AnyPixel(HWND dialog, RECT area, COLORREF color, bool other = false) {
 class AboutHelpTest : public TinctoraTest {
 protected:
     HWND OpenAbout() {
+        // A click lands only once an earlier dialog has been closed and the window is enabled again.
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(app->Window()) && !app->WaitForWindow("About", 0ms); }))
+            << "the picker window is not ready for a click";
         Click(Panel(layout::kAbout));
         HWND dialog = app->WaitForWindow("About");
         EXPECT_NE(dialog, nullptr) << "no About dialog";
@@ -88,7 +91,10 @@ TEST_F(AboutHelpTest, TheAboutDialogShowsIconNameAndLinksAndClosesOnEnterOrOK) {
     Click(InDialog(dialog, 1 + 75 + 48, 21 + 162 + 12));
     ASSERT_TRUE(WaitUntil([&] { return Closed(dialog); })) << "OK did not close the dialog";
 
-    // The hot keys are back: F6 starts a pick and ends it.
+    // The hot keys are back once the program has finished closing the dialog (it registers them
+    // again after the dialog's window is gone): F6 starts a pick and ends it.
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); })) << "the closed dialog was not destroyed";
+    ASSERT_TRUE(ReturnedToMessageLoop(app->Window()));
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == app->Window(); }));
     KeyPress(VK_F6);
     EXPECT_TRUE(WaitUntil([&] { return Picking(); })) << "F6 does nothing after the About dialog";
@@ -109,12 +115,16 @@ TEST_F(AboutHelpTest, TheHelpImagesOpenTheHelpFile) {
     Click(Panel(layout::kOption));
     HWND options = app->WaitForWindow("Option");
     ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == options; })) << "the Options dialog is not in front";
     Click(InDialog(options, 1 + 347 + 9, 1 + 9));
     ASSERT_TRUE(WaitUntil([&] { return (help = FindTopLevel("Tinctora Help")) != nullptr; }, 15000ms))
         << "no help window from the Options dialog";
     EXPECT_TRUE(IsWindowVisible(options));
     CloseHelpWindow(help);
-    Click(InDialog(options, 1 + 219 + 48, 21 + 292 + 12));  // Cancel
+    const POINT cancel = InDialog(options, 1 + 219 + 48, 21 + 292 + 12);
+    ASSERT_TRUE(WaitUntil([&] { return GetAncestor(WindowFromPoint(cancel), GA_ROOT) == options; }))
+        << "the Options dialog's Cancel button is covered";
+    Click(cancel);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(options) || !IsWindowVisible(options); }));
     ASSERT_TRUE(app->Close());
 }
