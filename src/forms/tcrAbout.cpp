@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Version.h"
 #include "ui/Application.h"
 
 // Where the links lead; set when the program is built.
@@ -46,7 +47,7 @@ TAboutForm::TAboutForm()
     imgIcon.SetParent(&Panel3);
     imgIcon.SetBounds(64, 24, 32, 32);
     Label2.Bold = true;
-    PlaceLabel(Label2, Panel3, 112, 33, "Tinctora 1.2");
+    PlaceLabel(Label2, Panel3, 112, 33, TINCTORA_DISPLAY_NAME);
     Label4.AutoSize = false;
     Label4.SetParent(&Panel3);
     Label4.SetBounds(120, 80, 47, 13);

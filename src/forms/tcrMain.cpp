@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Version.h"
 #include "core/AutoCopy.h"
 #include "core/ColorCode.h"
 #include "core/Error.h"
@@ -402,7 +403,7 @@ void TMainForm::btnOptClick(TObject*) {
 // ---- Notification icon and hiding ----
 
 void TMainForm::AddTrayIcon() {
-    if (!AddNotifyIcon(Handle(), kTrayMessage, Application.Icon(), "Tinctora 1.2")) return;
+    if (!AddNotifyIcon(Handle(), kTrayMessage, Application.Icon(), TINCTORA_DISPLAY_NAME)) return;
     m_trayIconAdded = true;
     // With the icon in place the program needs no taskbar button: the application's window,
     // which owns every other, becomes a tool window. Without the icon the button stays.
