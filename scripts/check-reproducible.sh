@@ -16,8 +16,8 @@ for tree in "$first" "$second"; do
   mkdir -p "$tree"
   git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$tree"
   cmake -S "$tree" -B "$tree/build" -DCMAKE_TOOLCHAIN_FILE="$tree/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$tree/build" --target release_zip -j "$(nproc)" >/dev/null
+        -DCMAKE_BUILD_TYPE=Release >"$tree.log" 2>&1 || { cat "$tree.log"; exit 1; }
+  cmake --build "$tree/build" --target release_zip -j "$(nproc)" >>"$tree.log" 2>&1 || { cat "$tree.log"; exit 1; }
 done
 
 zip_name="$(cd "$first/build" && ls Tinctora-*-win64.zip)"

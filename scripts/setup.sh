@@ -10,7 +10,8 @@ packages=(
   xvfb xauth                                # a virtual display for tests and headless runs
   xdotool x11-utils                         # looking at windows from outside
   stress-ng                                 # a busy machine for scripts/test-loaded.sh
-  fp-utils                                  # chmcmd, which builds help.chm
+  fp-utils                                  # chmcmd, which compiles help.chm (scripts/make-help.sh)
+  python3                                   # writes the reproducible release zip
 )
 
 missing=()

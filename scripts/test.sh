@@ -19,3 +19,6 @@ source scripts/wine-env.sh "$root/build/windows/wineprefix" N
 ensure_wine_prefix
 
 xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows"
+
+# The release zip: two builds of this tree in two other folders must give the same bytes.
+scripts/check-reproducible.sh

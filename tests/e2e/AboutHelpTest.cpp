@@ -1,6 +1,7 @@
 // The About dialog and the help images.
 #include <string>
 
+#include "DialogDriver.h"
 #include "Fixture.h"
 
 namespace e2e {

@@ -41,12 +41,49 @@ std::wstring OwnDirectory() {
 }
 }  // namespace
 
-Sandbox::Sandbox() {
+namespace {
+// Copies a folder's files and subfolders into `target`, which is made first.
+void CopyTree(const std::wstring& source, const std::wstring& target) {
+    CreateDirectoryW(target.c_str(), nullptr);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((source + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) CopyTree(source + L"\\" + name, target + L"\\" + name);
+        else CopyFileW((source + L"\\" + name).c_str(), (target + L"\\" + name).c_str(), FALSE);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+void RemoveTree(const std::wstring& folder) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..") continue;
+            std::wstring path = folder + L"\\" + name;
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(path);
+            else DeleteFileW(path.c_str());
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    SetFileAttributesW(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
+    RemoveDirectoryW(folder.c_str());
+}
+
+std::wstring FreshTempFolder(const std::wstring& prefix) {
     static int counter = 0;
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    m_folder = std::wstring(temp) + L"tinctora-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-               std::to_wstring(++counter);
+    return std::wstring(temp) + prefix + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
+}
+}  // namespace
+
+Sandbox::Sandbox() : m_folder(FreshTempFolder(L"tinctora-e2e-")) {
     CreateDirectoryW(m_folder.c_str(), nullptr);
     const std::wstring source = OwnDirectory();
     for (const wchar_t* name : {L"tinctora.exe", L"color16.txt", L"help.chm"}) {
@@ -54,22 +91,13 @@ Sandbox::Sandbox() {
     }
 }
 
-Sandbox::~Sandbox() {
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((m_folder + L"\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            std::wstring name = found.cFileName;
-            if (name != L"." && name != L"..") {
-                SetFileAttributesW(PathOf(name).c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileW(PathOf(name).c_str());
-            }
-        } while (FindNextFileW(search, &found));
-        FindClose(search);
-    }
-    SetFileAttributesW(m_folder.c_str(), FILE_ATTRIBUTE_NORMAL);
-    RemoveDirectoryW(m_folder.c_str());
+Sandbox::Sandbox(const std::wstring& prefix, const std::wstring& source) : m_folder(FreshTempFolder(prefix)) {
+    CopyTree(source, m_folder);
 }
+
+Sandbox::~Sandbox() { RemoveTree(m_folder); }
+
+std::wstring ProgramDirectory() { return OwnDirectory(); }
 
 void Sandbox::WriteFile(const std::wstring& name, const std::string& bytes) const {
     HANDLE file = CreateFileW(PathOf(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);

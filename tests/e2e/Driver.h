@@ -19,6 +19,9 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 class Sandbox {
 public:
     Sandbox();
+    // A fresh temporary folder whose name starts with `prefix`, holding a copy of `source` and
+    // everything in it.
+    Sandbox(const std::wstring& prefix, const std::wstring& source);
     ~Sandbox();
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
@@ -32,6 +35,9 @@ public:
 private:
     std::wstring m_folder;
 };
+
+// The folder of the test program, where the build puts tinctora.exe and its data files.
+std::wstring ProgramDirectory();
 
 // One running tinctora.exe.
 class Tinctora {
