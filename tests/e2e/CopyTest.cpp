@@ -53,12 +53,13 @@ protected:
     // A double-click whose hand drifts a few pixels before the second release, as hands do.
     void DoubleClickDrifting(size_t index) {
         const POINT at = Panel(layout::kFields[index].Centre);
+        const POINT drifted{at.x - 6, at.y};
         MovePointer(at);
-        MouseButton(true, true);
-        MouseButton(true, false);
-        MouseButton(true, true);
-        MovePointer(POINT{at.x - 6, at.y});
-        MouseButton(true, false);
+        MouseButtonAt(at, true, true);
+        MouseButtonAt(at, true, false);
+        MouseButtonAt(at, true, true);
+        MovePointer(drifted);
+        MouseButtonAt(drifted, true, false);
     }
 
     // The clipboard still holds the test's text once the program has handled all input so far.

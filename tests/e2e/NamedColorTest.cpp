@@ -137,7 +137,8 @@ TEST_F(NamedColorTest, ADoubleClickCopiesTheNameAndNothingElse) {
     Launch("0\r\n0\r\n117\r\n118\r\n1\r\nVC\r\n");
     Choose(13);
     ASSERT_TRUE(WaitUntil([&] { return Shows("#008080"); }));
-    ASSERT_TRUE(SetClipboardText("sentinel"));
+    // Wine's bridge to the X clipboard opens the clipboard for a moment after each change.
+    ASSERT_TRUE(WaitUntil([] { return SetClipboardText("sentinel"); })) << "the clipboard could not be set";
     // On a busy machine two presses may arrive too far apart to make a double-click; a person
     // would simply double-click again.
     bool copied = false;

@@ -166,10 +166,11 @@ TEST_F(PickingTest, InPickingModeTheTitleBarDragsNothingAndClosingRestoresFirst)
     StartPicking();
     POINT grab = POINT{before.left + layout::kTitleBar.x, before.top + layout::kTitleBar.y};
     MovePointer(grab);
-    MouseButton(true, true);
+    MouseButtonAt(grab, true, true);
     MovePointer(POINT{grab.x + 10, grab.y + 10});
     MovePointer(POINT{grab.x + 40, grab.y + 30});
-    MouseButton(true, false);
+    MouseButtonAt(POINT{grab.x + 40, grab.y + 30}, true, false);
+    ASSERT_NO_FATAL_FAILURE(Barrier());
     EXPECT_TRUE(Picking());
     RECT window = app->WindowRect();
     EXPECT_EQ(window.left, 0);
