@@ -40,7 +40,9 @@ picker_covers_screen() {
 }
 
 # A fresh folder, so the pictures show the program as a new user meets it.
+# Zoom 4, so the magnifier shows the pixels round the pointer large.
 cp "$bin/tinctora.exe" "$bin/color16.txt" "$bin/help.chm" "$work/"
+printf '0\r\n0\r\n117\r\n118\r\n4\r\nHTML\r\n' >"$work/tcr.ini"
 "$WINE" "$bin/backdrop.exe" &
 wait_for xdotool search --name '^backdrop$'
 (cd "$work" && "$WINE" tinctora.exe) &
@@ -50,10 +52,11 @@ mkdir -p docs
 "$WINE" "$bin/screenshot.exe" 'Z:'"${root//\//\\}"'\docs\picker.png' 842 128 128 493
 
 # Picking: F6 (the start/stop key) while a Wine window has the focus, then the pointer over the colours.
-xdotool windowactivate --sync "$(xdotool search --name '^TCR$' | head -1)" key F6
+xdotool windowfocus "$(xdotool search --name '^TCR$' | head -1)"
+xdotool key F6
 wait_for picker_covers_screen
-xdotool mousemove 520 380
+xdotool mousemove 703 301
 sleep 1  # the capture step and its paint
-"$WINE" "$bin/screenshot.exe" 'Z:'"${root//\//\\}"'\docs\picking.png' 420 100 560 560
+"$WINE" "$bin/screenshot.exe" 'Z:'"${root//\//\\}"'\docs\picking.png' 600 110 380 520
 xdotool key F6
 echo "make-screenshots: wrote docs/picker.png and docs/picking.png"

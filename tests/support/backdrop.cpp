@@ -28,10 +28,16 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         constexpr int kBand = 8;
         for (int y = 0; y < client.bottom; y += kBand) {
             for (int x = 0; x < client.right; x += kBand) {
+                // Cells with a one-pixel border of the next band's colour, so the magnifier has
+                // edges to show.
+                HBRUSH edge = CreateSolidBrush(BandColor(x + kBand, y + kBand, client.right, client.bottom));
                 HBRUSH brush = CreateSolidBrush(BandColor(x, y, client.right, client.bottom));
                 RECT cell{x, y, x + kBand, y + kBand};
-                FillRect(dc, &cell, brush);
+                FillRect(dc, &cell, edge);
+                RECT inner{x + 1, y + 1, x + kBand, y + kBand};
+                FillRect(dc, &inner, brush);
                 DeleteObject(brush);
+                DeleteObject(edge);
             }
         }
         EndPaint(window, &paint);
