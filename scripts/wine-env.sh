@@ -1,4 +1,4 @@
-# Sourced by the run and test scripts: a Wine prefix of the build's own, never ~/.wine.
+# Sourced by the run, test and benchmark scripts: a Wine prefix of the build's own, never ~/.wine.
 # Usage: source scripts/wine-env.sh <prefix-dir> [managed]
 #   managed: "N" for tests (no window manager on Xvfb), "Y" for the user's display.
 
@@ -7,10 +7,25 @@ export WINEPREFIX="$1"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 wine_managed="${2:-N}"
+wine_fonts=/usr/share/wine/fonts
+
+# Copies Wine's own fonts (the raster and scalable "MS Sans Serif", Tahoma, ...) into the
+# prefix. Debian's Wine does not use them from its data folder, and without them "MS Sans
+# Serif" falls back to a wider face that clips the designed texts. Also brings an older prefix
+# that was made without them up to date.
+ensure_wine_fonts() {
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts" font
+  [[ -d "$wine_fonts" ]] || return 0
+  mkdir -p "$fonts"
+  for font in "$wine_fonts"/*; do
+    [[ -f "$fonts/${font##*/}" ]] || cp "$font" "$fonts/"
+  done
+}
 
 # Creates the prefix once; later runs reuse it.
 ensure_wine_prefix() {
   if [[ -f "$WINEPREFIX/.tinctora-ready" ]]; then
+    ensure_wine_fonts
     return
   fi
   echo "wine: preparing the prefix $WINEPREFIX (once)"
@@ -21,5 +36,6 @@ ensure_wine_prefix() {
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   fi
   /usr/lib/wine/wineserver -w
+  ensure_wine_fonts
   touch "$WINEPREFIX/.tinctora-ready"
 }
