@@ -188,15 +188,29 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             info->ptMaxTrackSize = info->ptMaxSize;
             return 0;
         }
+        case WM_WINDOWPOSCHANGED: {
+            // The system or another program may move the window too: Left and Top follow what the
+            // system says, so a drag or a change of state starts from where the window really is.
+            // The maximized place is not the window's own; the restored one is read back after it.
+            const auto* position = reinterpret_cast<const WINDOWPOS*>(lParam);
+            if (!(position->flags & SWP_NOMOVE) && !IsZoomed(Handle()) && !IsIconic(Handle())) {
+                KeepPixelPosition(position->x, position->y);
+            }
+            break;
+        }
         case WM_DPICHANGED: {
+            // While maximized the window covers the desktop as it is; it rescales once it is back.
+            if (IsZoomed(Handle())) return 0;
             const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
             ApplyDpi(LOWORD(wParam));
-            SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, 0, 0,
-                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
-            UpdateBounds();
+            // The suggested place keeps the window on the monitor it moved to; the size is the
+            // designed one at the new DPI, which the suggested size approximates.
+            SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, Scale(Width()), Scale(Height()),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
         default:
-            return TWinControl::HandleMessage(message, wParam, lParam);
+            break;
     }
+    return TWinControl::HandleMessage(message, wParam, lParam);
 }

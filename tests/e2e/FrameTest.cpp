@@ -61,6 +61,47 @@ TEST_F(TinctoraTest, DraggingTheTitleBarMovesTheWindowByThePointersDisplacement)
     ASSERT_TRUE(app->Close());
 }
 
+TEST_F(TinctoraTest, AfterAnOutsideMoveDragStartAndStopGoOnFromTheNewPlace) {
+    Launch();
+    HWND window = app->Window();
+    // Another program moves the window, as a script or the system would.
+    ASSERT_TRUE(SetWindowPos(window, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+    ASSERT_TRUE(WaitUntil([&] { return app->WindowRect().left == 300 && app->WindowRect().top == 200; }));
+    ASSERT_TRUE(WaitUntil([&] { return ScreenPixel(POINT{300 + 45, 200 + 1}) == Rgb(0x0F6FAF); }))
+        << "the window is not shown at its new place";
+
+    POINT grab = app->ClientToScreenPoint(layout::kTitleBar.x, layout::kTitleBar.y);
+    MovePointer(grab);
+    MouseButton(true, true);
+    MovePointer(POINT{grab.x + 5, grab.y + 5});  // records the grab point
+    MovePointer(POINT{grab.x + 20, grab.y + 15});
+    // The window follows the pointer from its new place. Under load the program may see the move
+    // to the press point after the press and grab there: the window then follows by the whole way.
+    auto fromNewPlace = [&] {
+        RECT now = app->WindowRect();
+        return (now.left == 315 && now.top == 210) || (now.left == 320 && now.top == 215);
+    };
+    EXPECT_TRUE(WaitUntil(fromNewPlace)) << "window at " << app->WindowRect().left << ", " << app->WindowRect().top;
+    MouseButton(true, false);
+    RECT moved = app->WindowRect();
+
+    // Picking: the panel stays on the screen where the window was, and Stop brings the window back there.
+    Click(app->PanelPoint(layout::kStartStop.x, layout::kStartStop.y));
+    ASSERT_TRUE(WaitUntil([&] { return IsZoomed(window) != FALSE; })) << "Start did not enter picking mode";
+    POINT field = app->PanelPoint(layout::kFields[0].Centre.x, layout::kFields[0].Centre.y);
+    EXPECT_TRUE(WaitUntil([&] { return app->ChildAt(field) != window; })) << "the panel left its place";
+    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(POINT{moved.left + 45, moved.top + 1}) == Rgb(0x0F6FAF); }))
+        << "the title bar is not where the window was";
+    Click(app->PanelPoint(layout::kStartStop.x, layout::kStartStop.y));
+    ASSERT_TRUE(WaitUntil([&] { return IsZoomed(window) == FALSE; })) << "Stop did not end picking mode";
+    RECT after = app->WindowRect();
+    EXPECT_EQ(after.left, moved.left);
+    EXPECT_EQ(after.top, moved.top);
+    EXPECT_EQ(after.right, moved.right);
+    EXPECT_EQ(after.bottom, moved.bottom);
+    ASSERT_TRUE(app->Close());
+}
+
 TEST_F(TinctoraTest, TheCloseImageEndsTheProgram) {
     Launch();
     Click(app->ClientToScreenPoint(layout::kCloseImage.x, layout::kCloseImage.y));
