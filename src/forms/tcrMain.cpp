@@ -240,13 +240,21 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return TModelForm::HandleMessage(message, wParam, lParam);
 }
 
-void TMainForm::PaintBackground(HDC dc, const RECT& client) { m_screenImage.PaintTo(dc, client); }
+void TMainForm::PaintBackground(HDC dc, const RECT& client) {
+    POINT origin{0, 0};
+    ClientToScreen(Handle(), &origin);
+    m_screenImage.PaintTo(dc, TScreenPoint{origin.x, origin.y}, client);
+}
 
 void TMainForm::btnStartStopClick(TObject*) {
-    // The still image of the screen that the maximized window will cover, taken first.
-    m_screenImage.Take(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    // The still image of the whole desktop that the maximized window will cover, taken first: when
+    // it cannot be taken, the error is shown and the window stays as it is.
+    std::vector<TScreenRect> monitors = Screen.MonitorRects();
+    TScreenRect desktop = VirtualScreenRect(monitors);
+    m_screenImage.Take(desktop, monitors);
 
-    pnlForm.SetPixelPosition(Left(), Top());
+    TScreenPoint panel = PanelPositionInSurface(TScreenPoint{Left(), Top()}, desktop);
+    pnlForm.SetPixelPosition(panel.X, panel.Y);
     SetWindowState(TWindowState::wsMaximized);
     btnStartStop.SetCaption("Stop");
     ClearCodes();
@@ -254,7 +262,10 @@ void TMainForm::btnStartStopClick(TObject*) {
 }
 
 void TMainForm::FormClick(TObject*) {
+    // The window goes back to where its panel is on the screen, which is where it was.
+    TScreenPoint normal = NormalWindowPosition(TScreenPoint{pnlForm.Left(), pnlForm.Top()}, m_screenImage.Area());
     SetWindowState(TWindowState::wsNormal);
+    if (Left() != normal.X || Top() != normal.Y) SetPixelPosition(normal.X, normal.Y);
     pnlForm.SetPixelPosition(0, 0);
     btnStartStop.SetCaption("Start");
     btnStartStop.OnClick = [this](TObject* s) { btnStartStopClick(s); };
@@ -266,10 +277,15 @@ void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
     // The surface exists only while the window is maximized; a move the system reports while
     // the window changes size is not one.
     if (!m_screenImage.Taken() || WindowState() != TWindowState::wsMaximized) return;
+    // The surface's client points are screen points moved by the window's corner, which is the
+    // desktop's corner, negative when a monitor lies left of or above the primary one.
+    POINT screen{X, Y};
+    ClientToScreen(Handle(), &screen);
+    TScreenPoint at{screen.x, screen.y};
     int c = 50 / Options.Zoom;
-    m_screenImage.StretchSquare(X, Y, c, imgZoom.Canvas(), kMagnifierSize, kMagnifierSize);
+    m_screenImage.StretchSquare(at, c, imgZoom.Canvas(), kMagnifierSize, kMagnifierSize);
     imgZoom.Changed();
-    std::uint32_t color = m_screenImage.Pixel(X, Y);
+    std::uint32_t color = m_screenImage.Pixel(at);
     lblBox.SetColor(color & 0xFFFFFF);
     ShowColor(color);
 }

@@ -4,6 +4,7 @@
 
 #include "ui/Application.h"
 #include "ui/Dpi.h"
+#include "ui/Screen.h"
 
 namespace {
 UINT DpiAtPoint(POINT point) {
@@ -24,6 +25,19 @@ void SetFontsRecursively(TWinControl& control, UINT dpi) {
             SetFontsRecursively(*windowed, dpi);
         }
     }
+}
+
+// A maximized form covers the whole desktop, every monitor. The system sizes a maximized
+// window for the monitor it is on, whatever the form asks for, so the form is put there itself.
+void CoverDesktop(HWND window) {
+    TScreenRect desktop = Screen.DesktopRect();
+    RECT now;
+    GetWindowRect(window, &now);
+    if (now.left == desktop.Left && now.top == desktop.Top && now.right == desktop.Right && now.bottom == desktop.Bottom) {
+        return;
+    }
+    SetWindowPos(window, nullptr, desktop.Left, desktop.Top, desktop.Width(), desktop.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void UpdateBoundsRecursively(TWinControl& control) {
@@ -71,6 +85,7 @@ void TForm::Show() {
     if (!HandleAllocated()) CreateHandle();
     TControl::SetVisible(true);
     ShowWindow(Handle(), m_pendingState == TWindowState::wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+    if (IsZoomed(Handle())) CoverDesktop(Handle());
     m_pendingState = TWindowState::wsNormal;
     SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     Application.UpdateOwnerVisibility();
@@ -163,6 +178,7 @@ void TForm::SetWindowState(TWindowState state) {
     }
     if (state == TWindowState::wsMaximized) {
         ShowWindow(Handle(), SW_MAXIMIZE);
+        CoverDesktop(Handle());
     } else if (IsZoomed(Handle())) {
         ShowWindow(Handle(), SW_RESTORE);
     }
@@ -181,10 +197,11 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Close();
             return 0;
         case WM_GETMINMAXINFO: {
-            // Maximized, a form without a border covers the whole screen, not just the work area.
+            // Maximized, a form without a border covers the whole desktop, not just the work area.
             auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-            info->ptMaxPosition = POINT{0, 0};
-            info->ptMaxSize = POINT{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+            TScreenRect desktop = Screen.DesktopRect();
+            info->ptMaxPosition = POINT{desktop.Left, desktop.Top};
+            info->ptMaxSize = POINT{desktop.Width(), desktop.Height()};
             info->ptMaxTrackSize = info->ptMaxSize;
             return 0;
         }
