@@ -289,6 +289,11 @@ void ButtonsAt(POINT screenPoint, std::initializer_list<DWORD> buttons) {
 }
 }  // namespace
 
+void MouseButtonAt(POINT screenPoint, bool left, bool down) {
+    ButtonsAt(screenPoint, {left ? (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP)
+                                 : (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)});
+}
+
 void Click(POINT screenPoint, bool left) {
     MovePointer(screenPoint);
     if (left) ButtonsAt(screenPoint, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});

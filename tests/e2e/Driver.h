@@ -84,6 +84,8 @@ private:
 // Real input.
 void MovePointer(POINT screenPoint);
 void MouseButton(bool left, bool down);
+// A button event that carries its point, so a late move cannot put it elsewhere.
+void MouseButtonAt(POINT screenPoint, bool left, bool down);
 void Click(POINT screenPoint, bool left = true);
 void DoubleClick(POINT screenPoint);
 void KeyPress(WORD virtualKey, bool ctrl = false, bool shift = false, bool alt = false);
