@@ -155,6 +155,8 @@ TMainForm::TMainForm()
 
     OnClick = [this](TObject* s) { FormClick(s); };
     OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
+    KeyPreview = true;
+    OnKeyDown = [this](TObject* s, WORD& key, TShiftState sh) { FormKeyDown(s, key, sh); };
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
     OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
@@ -288,6 +290,26 @@ void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
     std::uint32_t color = m_screenImage.Pixel(at);
     lblBox.SetColor(color & 0xFFFFFF);
     ShowColor(color);
+}
+
+void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
+    // While picking, the arrow keys move the pointer by one physical pixel (ten with Shift), so a
+    // one-pixel line can be hit exactly; the system reports the move like one of the mouse, so it
+    // is a capture step like any other. Up and Down still step the zoom while its field has the focus.
+    if (WindowState() != TWindowState::wsMaximized) return;
+    int dx = 0, dy = 0;
+    switch (Key) {
+        case VK_LEFT: dx = -1; break;
+        case VK_RIGHT: dx = 1; break;
+        case VK_UP: dy = -1; break;
+        case VK_DOWN: dy = 1; break;
+        default: return;
+    }
+    if (dy != 0 && edtZoom.Focused()) return;
+    int step = (Shift & ssShift) ? 10 : 1;
+    POINT pointer;
+    if (GetCursorPos(&pointer)) SetCursorPos(pointer.x + dx * step, pointer.y + dy * step);
+    Key = 0;
 }
 
 void TMainForm::udZoomClick(TObject*) { Options.Zoom = static_cast<std::int16_t>(udZoom.Position()); }

@@ -80,8 +80,27 @@ void TApplication::ProcessMessage(MSG& message) {
             return;
         }
     }
+    if (message.message == WM_KEYDOWN && !PreviewKey(message)) return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
+}
+
+bool TApplication::PreviewKey(MSG& message) {
+    HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    // A form with the focus itself sees the key as its own; only its controls' keys are previewed.
+    if (!root || root == message.hwnd) return true;
+    auto* form = dynamic_cast<TForm*>(TWinControl::FromHandle(root));
+    if (!form || !form->KeyPreview || !form->OnKeyDown) return true;
+    WORD key = static_cast<WORD>(message.wParam);
+    try {
+        form->OnKeyDown(form, key, KeyboardShiftState());
+    } catch (const std::exception& error) {
+        HandleException(error);
+        return false;
+    }
+    if (key == 0) return false;
+    message.wParam = key;
+    return true;
 }
 
 void TApplication::HandleException(const std::exception& error) { ShowException(error.what()); }

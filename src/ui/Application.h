@@ -53,6 +53,8 @@ public:
     void CancelHint();
 
 private:
+    // Gives the focused control's form the first look at a key; false when the form took it.
+    bool PreviewKey(MSG& message);
     static LRESULT CALLBACK OwnerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     std::string m_title;
