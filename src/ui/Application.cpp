@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "ui/Dpi.h"
 #include "ui/FlatHint.h"
 #include "ui/Form.h"
 #include "ui/WinControl.h"
@@ -144,11 +145,20 @@ HFONT TApplication::Font(const TFontStyle& style, UINT dpi) {
         }
     }
     LOGFONTW logFont{};
-    logFont.lfHeight = -MulDiv(11, static_cast<int>(dpi), 96);
     logFont.lfWeight = style.Bold ? FW_BOLD : FW_NORMAL;
     logFont.lfUnderline = style.Underline;
     logFont.lfCharSet = DEFAULT_CHARSET;
-    lstrcpyW(logFont.lfFaceName, L"MS Sans Serif");
+    if (dpi == kDesignDpi) {
+        // The designed face: 11-pixel letters on a 13-pixel line.
+        logFont.lfHeight = -11;
+        lstrcpyW(logFont.lfFaceName, L"MS Sans Serif");
+    } else {
+        // "MS Sans Serif" is a bitmap face made for 96 DPI: at other sizes it has no bold. Tahoma
+        // is scalable, close to its metrics and has a bold of its own, on every Windows and in
+        // Wine. Its line is the scaled 13-pixel line of the design, so every text fits its height.
+        logFont.lfHeight = static_cast<LONG>(13 * dpi / kDesignDpi);
+        lstrcpyW(logFont.lfFaceName, L"Tahoma");
+    }
     m_fonts.push_back(CachedFont{style, dpi, FontHandle(CreateFontIndirectW(&logFont))});
     return m_fonts.back().Handle.Get();
 }
