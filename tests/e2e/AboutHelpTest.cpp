@@ -1,6 +1,7 @@
 // The About dialog and the help images.
 #include <string>
 
+#include "DialogDriver.h"
 #include "Fixture.h"
 
 namespace e2e {
@@ -86,8 +87,10 @@ TEST_F(AboutHelpTest, TheAboutDialogShowsIconNameAndLinksAndClosesOnEnterOrOK) {
     Click(InDialog(dialog, 1 + 75 + 48, 21 + 162 + 12));
     ASSERT_TRUE(WaitUntil([&] { return Closed(dialog); })) << "OK did not close the dialog";
 
-    // The hot keys are back: F6 starts a pick and ends it.
+    // The hot keys are back: F6 starts a pick and ends it. They are registered again only after
+    // the picker window is in front, once the program is back in its message loop.
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == app->Window(); }));
+    ASSERT_TRUE(ReturnedToMessageLoop(app->Window()));
     KeyPress(VK_F6);
     EXPECT_TRUE(WaitUntil([&] { return Picking(); })) << "F6 does nothing after the About dialog";
     KeyPress(VK_F6);
