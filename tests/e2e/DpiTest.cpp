@@ -53,8 +53,6 @@ TEST_F(DpiTest, ThePickerScalesAndPicksThePhysicalPixelUnderThePointer) {
     EXPECT_EQ(window.right - window.left, Scale(128)) << "at " << dpi << " DPI";
     EXPECT_EQ(window.bottom - window.top, Scale(493)) << "at " << dpi << " DPI";
 
-    // A code field has the keyboard focus, so every arrow key moves the pointer.
-    ClickAt(PanelAt(layout::kFields[6].Centre));
     ClickAt(PanelAt(layout::kStartStop));
     ASSERT_TRUE(WaitUntil([&] { return Picking(); })) << "Start did not enter picking mode";
     POINT corner{kLinesRect.left + 1, kLinesRect.top + 1};
@@ -71,6 +69,11 @@ TEST_F(DpiTest, ThePickerScalesAndPicksThePhysicalPixelUnderThePointer) {
         shown = WaitUntil(showsPixel, 500ms);
     }
     ASSERT_TRUE(shown) << "the fields do not follow the pointer; HTML shows " << Fields()[6];
+    // The keys go to a code field, so that every arrow key moves the pointer; a click there
+    // leaves the pointer over the panel, so it goes back onto the lines first.
+    ASSERT_TRUE(FocusOn(PanelAt(layout::kFields[6].Centre))) << "the code field did not take the keyboard focus";
+    MovePointer(screenPoint());
+    ASSERT_TRUE(WaitUntil([&] { return PointerAt(screenPoint()); }));
 
     struct Step {
         WORD Key;

@@ -33,6 +33,25 @@ protected:
     }
     bool Picking() const { return IsZoomed(app->Window()) != FALSE; }
 
+    // Clicks the program's control at a screen point until it has the keyboard focus with the
+    // program in front, so that keys pressed next reach it. Attempts are further apart than a
+    // double-click.
+    bool FocusOn(POINT screenPoint) {
+        HWND control = app->ChildAt(screenPoint);
+        auto focused = [&] {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof info;
+            return GetForegroundWindow() == app->Window() &&
+                   GetGUIThreadInfo(GetWindowThreadProcessId(app->Window(), nullptr), &info) &&
+                   info.hwndFocus == control;
+        };
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            Click(screenPoint);
+            if (WaitUntil(focused, 1000ms)) return true;
+        }
+        return false;
+    }
+
     Sandbox sandbox;
     std::unique_ptr<Tinctora> app;
 };

@@ -171,10 +171,12 @@ TEST_F(PickingTest, TheMagnifierShowsTheSquareOfTheZoom) {
 TEST_F(PickingTest, ArrowKeysMoveThePointerByOnePixelAndWithShiftByTen) {
     PatternWindow pattern(kPatternRect, LineColor);
     Launch();
-    // A code field has the keyboard focus, so Up and Down move the pointer as well.
-    Click(Panel(layout::kFields[6].Centre));
     StartPicking();
     POINT at{150, 150};
+    PickAt(at.x, at.y, LineColor);
+    // A code field has the keyboard focus, so Up and Down move the pointer as well; the click
+    // there leaves the pointer over the panel, so it goes back onto the lines first.
+    ASSERT_TRUE(FocusOn(Panel(layout::kFields[6].Centre))) << "the code field did not take the keyboard focus";
     PickAt(at.x, at.y, LineColor);
     struct Step {
         WORD Key;
@@ -196,7 +198,7 @@ TEST_F(PickingTest, ArrowKeysMoveThePointerByOnePixelAndWithShiftByTen) {
     }
 
     // With the zoom field focused, Up steps the zoom and the pointer stays; Left still moves it.
-    Click(Panel(layout::kZoomEdit));
+    ASSERT_TRUE(FocusOn(Panel(layout::kZoomEdit))) << "the zoom field did not take the keyboard focus";
     POINT before{};
     GetCursorPos(&before);
     KeyPress(VK_UP);
