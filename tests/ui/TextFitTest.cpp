@@ -23,13 +23,17 @@ protected:
     }
     void TearDown() override { form.reset(); }
 
-    // The extent of a text drawn in the program's font of the given style at the window's DPI.
-    SIZE Extent(const std::string& text, bool bold) const {
+    // The extent of a text drawn in a font.
+    static SIZE Extent(const std::string& text, HFONT font) {
         WindowDC screen(nullptr);
-        SelectedObject font(screen.Get(), Application.Font(TFontStyle{bold, false}, form->FormDpi()));
+        SelectedObject selected(screen.Get(), font);
         RECT measured{0, 0, 0, 0};
         DrawTextA(screen.Get(), text.c_str(), static_cast<int>(text.size()), &measured, DT_CALCRECT | DT_NOPREFIX);
         return SIZE{measured.right, measured.bottom};
+    }
+    // ... in the program's font of the given style at the window's DPI.
+    SIZE Extent(const std::string& text, bool bold) const {
+        return Extent(text, Application.Font(TFontStyle{bold, false}, form->FormDpi()));
     }
     TEXTMETRICW Metrics(bool bold) const {
         WindowDC screen(nullptr);
@@ -46,29 +50,32 @@ TEST_F(PickerTextTest, EveryCaptionFitsItsBox) {
     struct Case {
         const TControl* Control;
         std::string Text;
-        bool Bold;
+        HFONT Font;
         int Width, Height;  // the room the text has, in pixels
     };
-    auto box = [](const TControl& control) { return std::pair{control.PixelWidth(), control.PixelHeight()}; };
+    HFONT regular = Application.Font(TFontStyle{}, form->FormDpi());
+    HFONT bold = Application.Font(TFontStyle{true, false}, form->FormDpi());
     std::vector<Case> cases;
-    for (const TLabel* label : {&form->Label5, &form->Label9, &form->Label14}) {
-        auto [width, height] = box(*label);
-        cases.push_back({label, label->Caption(), false, width, height});
+    WindowDC screen(nullptr);
+    for (TLabel* label : {&form->Label5, &form->Label9, &form->Label14}) {
+        cases.push_back({label, label->Caption(), label->DrawingFont(screen.Get()), label->PixelWidth(),
+                         label->PixelHeight()});
     }
     for (const TFlatButton* button : {&form->btnR, &form->btnHTML, &form->btnDELPHI, &form->btnVC, &form->btnVB}) {
-        auto [width, height] = box(*button);
-        cases.push_back({button, button->Caption(), false, width, height});
+        cases.push_back({button, button->Caption(), regular, button->PixelWidth(), button->PixelHeight()});
     }
     // Glyph buttons draw their caption inside the glyph's one-pixel outline.
     for (const TTransparentButton* button : {&form->btnStartStop, &form->btnCopy, &form->btnOpt, &form->btnAbout}) {
-        cases.push_back({button, button->Caption(), true, form->Scale(94 - 2), form->Scale(23 - 2)});
+        cases.push_back({button, button->Caption(), bold, form->Scale(94 - 2), form->Scale(23 - 2)});
     }
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Control->Name() + " \"" + item.Text + "\"");
-        SIZE extent = Extent(item.Text, item.Bold);
+        SIZE extent = Extent(item.Text, item.Font);
         EXPECT_LE(extent.cx, item.Width);
         EXPECT_LE(extent.cy, item.Height);
     }
+    // At the designed DPI the labels keep the designed face.
+    if (form->FormDpi() == 96) EXPECT_EQ(form->Label9.DrawingFont(screen.Get()), regular);
 }
 
 TEST_F(PickerTextTest, TheCodesFitTheirFields) {
