@@ -52,6 +52,15 @@ TEST_F(DpiTest, ThePickerScalesAndPicksThePhysicalPixelUnderThePointer) {
     RECT window = app->WindowRect();
     EXPECT_EQ(window.right - window.left, Scale(128)) << "at " << dpi << " DPI";
     EXPECT_EQ(window.bottom - window.top, Scale(493)) << "at " << dpi << " DPI";
+    // The black outline stays one physical pixel: the grey client area begins right inside it.
+    POINT origin = app->ClientToScreenPoint(0, 0);
+    int right = window.right - window.left - 1, row = Scale(400);
+    EXPECT_TRUE(WaitUntil([&] {
+        return ScreenPixel(POINT{origin.x, origin.y + row}) == 0 &&
+               ScreenPixel(POINT{origin.x + 1, origin.y + row}) == RGB(240, 240, 240) &&
+               ScreenPixel(POINT{origin.x + right, origin.y + row}) == 0 &&
+               ScreenPixel(POINT{origin.x + right - 1, origin.y + row}) == RGB(240, 240, 240);
+    })) << "the outline is not one pixel wide";
 
     ClickAt(PanelAt(layout::kStartStop));
     ASSERT_TRUE(WaitUntil([&] { return Picking(); })) << "Start did not enter picking mode";
