@@ -7,6 +7,7 @@ packages=(
   cmake g++ googletest                      # native core build and tests
   g++-mingw-w64-x86-64-posix                # cross build of tinctora.exe
   wine wine64                               # running the exe on Linux
+  fonts-wine                                # Wine's MS Sans Serif and Tahoma, so texts measure as designed
   xvfb xauth                                # a virtual display for tests and headless runs
   xdotool x11-utils                         # looking at windows from outside
   stress-ng                                 # a busy machine for scripts/test-loaded.sh

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite: the native core tests, then the
-# Windows-side tests (core again, ui, e2e) under Wine on a virtual display.
+# Windows-side tests (core again, ui, e2e) under Wine on a virtual display, and the tests that
+# read the display's DPI once more at 144 DPI.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -19,6 +20,11 @@ source scripts/wine-env.sh "$root/build/windows/wineprefix" N
 ensure_wine_prefix
 
 xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows"
+
+# The same program on a display of 144 pixels per inch, in a prefix of its own.
+source scripts/wine-env.sh "$root/build/windows/wineprefix-144" N 144
+ensure_wine_prefix
+xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows" -R '^(DpiTest|PickerTextTest)\.'
 
 # The release zip: two builds of this tree in two other folders must give the same bytes.
 scripts/check-reproducible.sh

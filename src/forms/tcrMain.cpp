@@ -156,6 +156,8 @@ TMainForm::TMainForm()
 
     OnClick = [this](TObject* s) { FormClick(s); };
     OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
+    KeyPreview = true;
+    OnKeyDown = [this](TObject* s, WORD& key, TShiftState sh) { FormKeyDown(s, key, sh); };
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
     OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
@@ -241,13 +243,21 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return TModelForm::HandleMessage(message, wParam, lParam);
 }
 
-void TMainForm::PaintBackground(HDC dc, const RECT& client) { m_screenImage.PaintTo(dc, client); }
+void TMainForm::PaintBackground(HDC dc, const RECT& client) {
+    POINT origin{0, 0};
+    ClientToScreen(Handle(), &origin);
+    m_screenImage.PaintTo(dc, TScreenPoint{origin.x, origin.y}, client);
+}
 
 void TMainForm::btnStartStopClick(TObject*) {
-    // The still image of the screen that the maximized window will cover, taken first.
-    m_screenImage.Take(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    // The still image of the whole desktop that the maximized window will cover, taken first: when
+    // it cannot be taken, the error is shown and the window stays as it is.
+    std::vector<TScreenRect> monitors = Screen.MonitorRects();
+    TScreenRect desktop = VirtualScreenRect(monitors);
+    m_screenImage.Take(desktop, monitors);
 
-    pnlForm.SetPixelPosition(Left(), Top());
+    TScreenPoint panel = PanelPositionInSurface(TScreenPoint{Left(), Top()}, desktop);
+    pnlForm.SetPixelPosition(panel.X, panel.Y);
     SetWindowState(TWindowState::wsMaximized);
     btnStartStop.SetCaption("Stop");
     ClearCodes();
@@ -255,7 +265,10 @@ void TMainForm::btnStartStopClick(TObject*) {
 }
 
 void TMainForm::FormClick(TObject*) {
+    // The window goes back to where its panel is on the screen, which is where it was.
+    TScreenPoint normal = NormalWindowPosition(TScreenPoint{pnlForm.Left(), pnlForm.Top()}, m_screenImage.Area());
     SetWindowState(TWindowState::wsNormal);
+    if (Left() != normal.X || Top() != normal.Y) SetPixelPosition(normal.X, normal.Y);
     pnlForm.SetPixelPosition(0, 0);
     btnStartStop.SetCaption("Start");
     btnStartStop.OnClick = [this](TObject* s) { btnStartStopClick(s); };
@@ -267,12 +280,37 @@ void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
     // The surface exists only while the window is maximized; a move the system reports while
     // the window changes size is not one.
     if (!m_screenImage.Taken() || WindowState() != TWindowState::wsMaximized) return;
+    // The surface's client points are screen points moved by the window's corner, which is the
+    // desktop's corner, negative when a monitor lies left of or above the primary one.
+    POINT screen{X, Y};
+    ClientToScreen(Handle(), &screen);
+    TScreenPoint at{screen.x, screen.y};
     int c = 50 / Options.Zoom;
-    m_screenImage.StretchSquare(X, Y, c, imgZoom.Canvas(), kMagnifierSize, kMagnifierSize);
+    m_screenImage.StretchSquare(at, c, imgZoom.Canvas(), kMagnifierSize, kMagnifierSize);
     imgZoom.Changed();
-    std::uint32_t color = m_screenImage.Pixel(X, Y);
+    std::uint32_t color = m_screenImage.Pixel(at);
     lblBox.SetColor(color & 0xFFFFFF);
     ShowColor(color);
+}
+
+void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
+    // While picking, the arrow keys move the pointer by one physical pixel (ten with Shift), so a
+    // one-pixel line can be hit exactly; the system reports the move like one of the mouse, so it
+    // is a capture step like any other. Up and Down still step the zoom while its field has the focus.
+    if (WindowState() != TWindowState::wsMaximized) return;
+    int dx = 0, dy = 0;
+    switch (Key) {
+        case VK_LEFT: dx = -1; break;
+        case VK_RIGHT: dx = 1; break;
+        case VK_UP: dy = -1; break;
+        case VK_DOWN: dy = 1; break;
+        default: return;
+    }
+    if (dy != 0 && edtZoom.Focused()) return;
+    int step = (Shift & ssShift) ? 10 : 1;
+    POINT pointer;
+    if (GetCursorPos(&pointer)) SetCursorPos(pointer.x + dx * step, pointer.y + dy * step);
+    Key = 0;
 }
 
 void TMainForm::udZoomClick(TObject*) { Options.Zoom = static_cast<std::int16_t>(udZoom.Position()); }

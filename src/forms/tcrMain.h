@@ -89,6 +89,7 @@ public:
     void btnStartStopClick(TObject* Sender);
     void FormClick(TObject* Sender);
     void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void udZoomClick(TObject* Sender);
     void imgZoomMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void imgZoomClick(TObject* Sender);

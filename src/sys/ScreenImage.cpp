@@ -1,88 +1,102 @@
 #include "sys/ScreenImage.h"
 
+#include <string>
+
+#include "core/Error.h"
+#include "ui/Handles.h"
+
 namespace {
 constexpr int kLargestSquare = 100;  // 2 * (50 div 1)
-}
 
-bool TScreenImage::Take(const RECT& area) {
-    Release();
-    m_width = area.right - area.left;
-    m_height = area.bottom - area.top;
-    if (m_width <= 0 || m_height <= 0) return false;
-
+HBITMAP CreateTopDownDib(HDC screen, int width, int height, void** bits) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = m_width;
-    info.bmiHeader.biHeight = -m_height;  // top-down
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    WindowDC screen(nullptr);
-    void* bits = nullptr;
-    m_bitmap.Reset(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!m_bitmap) return false;
-    m_dc = CreateCompatibleDC(screen.Get());
-    m_previous = SelectObject(m_dc, m_bitmap.Get());
-    BitBlt(m_dc, 0, 0, m_width, m_height, screen.Get(), area.left, area.top, SRCCOPY | CAPTUREBLT);
-    GdiFlush();
-    m_pixels = static_cast<const std::uint32_t*>(bits);
+    return CreateDIBSection(screen, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+}  // namespace
 
-    BITMAPINFO squareInfo = info;
-    squareInfo.bmiHeader.biWidth = kLargestSquare;
-    squareInfo.bmiHeader.biHeight = -kLargestSquare;
-    void* squareBits = nullptr;
-    m_squareBitmap.Reset(CreateDIBSection(screen.Get(), &squareInfo, DIB_RGB_COLORS, &squareBits, nullptr, 0));
-    m_squareDc = CreateCompatibleDC(screen.Get());
-    m_squarePrevious = SelectObject(m_squareDc, m_squareBitmap.Get());
-    return true;
+// A 32-bit top-down DIB section, all black at first, selected into a memory DC of its own.
+struct TScreenImage::Surface {
+    Surface(HDC screen, int width, int height)
+        : Bitmap(CreateTopDownDib(screen, width, height, &Bits)), Dc(screen), Selection(Dc.Get(), Bitmap.Get()) {}
+    bool Valid() const { return Bits && Bitmap && Dc.Get(); }
+
+    void* Bits = nullptr;
+    BitmapHandle Bitmap;
+    MemoryDC Dc;
+    SelectedObject Selection;
+};
+
+TScreenImage::TScreenImage() = default;
+TScreenImage::~TScreenImage() = default;
+
+void TScreenImage::Take(const TScreenRect& desktop, const std::vector<TScreenRect>& monitors) {
+    Release();
+    auto fail = [&](const char* what) {
+        Release();
+        return EError(std::string("Cannot copy the screen for picking: ") + what + " (" +
+                      std::to_string(desktop.Width()) + " x " + std::to_string(desktop.Height()) + " pixels)");
+    };
+    if (desktop.Empty()) throw fail("no screen area");
+    WindowDC screen(nullptr);
+    if (!screen.Get()) throw fail("no access to the screen");
+    m_image = std::make_unique<Surface>(screen.Get(), desktop.Width(), desktop.Height());
+    m_square = std::make_unique<Surface>(screen.Get(), kLargestSquare, kLargestSquare);
+    if (!m_image->Valid() || !m_square->Valid()) throw fail("not enough memory for the image");
+    // Monitor by monitor, so what lies between monitors of different sizes stays black.
+    std::vector<TScreenRect> areas = MonitorAreasInImage(monitors, desktop);
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const TScreenRect& area = areas[i];
+        if (!BitBlt(m_image->Dc.Get(), area.Left, area.Top, area.Width(), area.Height(), screen.Get(),
+                    monitors[i].Left, monitors[i].Top, SRCCOPY | CAPTUREBLT)) {
+            throw fail("the screen did not let itself be read");
+        }
+    }
+    GdiFlush();
+    m_area = desktop;
 }
 
 void TScreenImage::Release() {
-    if (m_dc) {
-        SelectObject(m_dc, m_previous);
-        DeleteDC(m_dc);
-        m_dc = nullptr;
-    }
-    if (m_squareDc) {
-        SelectObject(m_squareDc, m_squarePrevious);
-        DeleteDC(m_squareDc);
-        m_squareDc = nullptr;
-    }
-    m_bitmap.Reset();
-    m_squareBitmap.Reset();
-    m_pixels = nullptr;
-    m_width = m_height = 0;
+    m_image.reset();
+    m_square.reset();
+    m_area = TScreenRect{};
 }
 
-void TScreenImage::PaintTo(HDC target, const RECT& client) const {
-    if (!m_dc) {
+void TScreenImage::PaintTo(HDC target, TScreenPoint origin, const RECT& client) const {
+    if (!m_image) {
         FillRect(target, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         return;
     }
-    BitBlt(target, 0, 0, m_width, m_height, m_dc, 0, 0, SRCCOPY);
+    BitBlt(target, m_area.Left - origin.X, m_area.Top - origin.Y, m_area.Width(), m_area.Height(), m_image->Dc.Get(),
+           0, 0, SRCCOPY);
 }
 
-std::uint32_t TScreenImage::Pixel(int x, int y) const {
-    if (!m_pixels || x < 0 || y < 0 || x >= m_width || y >= m_height) return 0xFFFFFFFF;
-    std::uint32_t bgra = m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
+std::uint32_t TScreenImage::Pixel(TScreenPoint at) const {
+    int x = at.X - m_area.Left, y = at.Y - m_area.Top;
+    if (!m_image || x < 0 || y < 0 || x >= m_area.Width() || y >= m_area.Height()) return 0xFFFFFFFF;
+    const auto* pixels = static_cast<const std::uint32_t*>(m_image->Bits);
+    std::uint32_t bgra = pixels[static_cast<size_t>(y) * static_cast<size_t>(m_area.Width()) + static_cast<size_t>(x)];
     // DIB pixels are 0xAARRGGBB; colour values are 0x00BBGGRR.
     return ((bgra & 0xFF) << 16) | (bgra & 0xFF00) | ((bgra >> 16) & 0xFF);
 }
 
-void TScreenImage::StretchSquare(int x, int y, int half, HDC target, int width, int height) const {
+void TScreenImage::StretchSquare(TScreenPoint centre, int half, HDC target, int width, int height) const {
     int side = 2 * half;
-    if (!m_dc || side <= 0 || side > kLargestSquare) return;
-    int left = x - half, top = y - half;
+    if (!m_image || side <= 0 || side > kLargestSquare) return;
     RECT square{0, 0, side, side};
-    FillRect(m_squareDc, &square, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    int copyLeft = left < 0 ? 0 : left, copyTop = top < 0 ? 0 : top;
-    int copyRight = left + side > m_width ? m_width : left + side;
-    int copyBottom = top + side > m_height ? m_height : top + side;
-    if (copyRight > copyLeft && copyBottom > copyTop) {
-        BitBlt(m_squareDc, copyLeft - left, copyTop - top, copyRight - copyLeft, copyBottom - copyTop, m_dc, copyLeft,
-               copyTop, SRCCOPY);
+    FillRect(m_square->Dc.Get(), &square, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    TScreenPoint inImage{centre.X - m_area.Left, centre.Y - m_area.Top};
+    TSquareCopy copy = ClipSquareToImage(inImage, half, m_area.Width(), m_area.Height());
+    if (!copy.Source.Empty()) {
+        BitBlt(m_square->Dc.Get(), copy.Destination.X, copy.Destination.Y, copy.Source.Width(), copy.Source.Height(),
+               m_image->Dc.Get(), copy.Source.Left, copy.Source.Top, SRCCOPY);
     }
     int oldMode = SetStretchBltMode(target, COLORONCOLOR);
-    StretchBlt(target, 0, 0, width, height, m_squareDc, 0, 0, side, side, SRCCOPY);
+    StretchBlt(target, 0, 0, width, height, m_square->Dc.Get(), 0, 0, side, side, SRCCOPY);
     SetStretchBltMode(target, oldMode);
 }

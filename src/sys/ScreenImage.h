@@ -2,39 +2,40 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
-#include "ui/Handles.h"
+#include "core/DesktopGeometry.h"
 
-// A still copy of a screen area, taken when picking begins: the picking surface paints it as its
+// A still copy of the desktop, taken when picking begins: the picking surface paints it as its
 // background and the magnifier reads from it, so both show the screen as it was at that moment.
+// Points are screen pixels; the image may begin at a negative origin.
 class TScreenImage {
 public:
-    TScreenImage() = default;
-    ~TScreenImage() { Release(); }
+    TScreenImage();
+    ~TScreenImage();
     TScreenImage(const TScreenImage&) = delete;
     TScreenImage& operator=(const TScreenImage&) = delete;
 
-    // Copies the screen area `area` (screen coordinates). False if it could not be taken.
-    bool Take(const RECT& area);
+    // Copies each monitor's part of `desktop`; gaps between monitors stay black. Throws EError
+    // when the screen cannot be copied, and then holds nothing.
+    void Take(const TScreenRect& desktop, const std::vector<TScreenRect>& monitors);
     void Release();
-    bool Taken() const { return m_dc != nullptr; }
+    bool Taken() const { return m_image != nullptr; }
+    const TScreenRect& Area() const { return m_area; }
 
-    // Draws the image at the top-left of a DC.
-    void PaintTo(HDC target, const RECT& client) const;
-    // The pixel at image coordinates as a colour value, 0xFFFFFFFF outside the image.
-    std::uint32_t Pixel(int x, int y) const;
-    // Stretch-copies the square of side 2*half centred on (x, y) onto target's (0, 0, width,
-    // height); whatever lies outside the image shows black.
-    void StretchSquare(int x, int y, int half, HDC target, int width, int height) const;
+    // Draws the image into a DC whose corner lies at the screen point `origin`.
+    void PaintTo(HDC target, TScreenPoint origin, const RECT& client) const;
+    // The pixel at a screen point as a colour value, 0xFFFFFFFF outside the image.
+    std::uint32_t Pixel(TScreenPoint at) const;
+    // Stretch-copies the square of side 2*half centred on a screen point onto target's (0, 0,
+    // width, height); whatever lies outside the image shows black.
+    void StretchSquare(TScreenPoint centre, int half, HDC target, int width, int height) const;
 
 private:
-    BitmapHandle m_bitmap;
-    HDC m_dc = nullptr;
-    HGDIOBJ m_previous = nullptr;
-    const std::uint32_t* m_pixels = nullptr;  // top-down BGRA rows of the DIB section
-    int m_width = 0, m_height = 0;
+    struct Surface;
+    std::unique_ptr<Surface> m_image;
     // The source square, copied out unscaled first so an edge never shifts the stretch.
-    BitmapHandle m_squareBitmap;
-    HDC m_squareDc = nullptr;
-    HGDIOBJ m_squarePrevious = nullptr;
+    std::unique_ptr<Surface> m_square;
+    TScreenRect m_area;
 };

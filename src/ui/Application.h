@@ -53,6 +53,11 @@ public:
     void CancelHint();
 
 private:
+    // Gives the focused control's form the first look at a key; false when the form took it.
+    bool PreviewKey(MSG& message);
+    static bool FaceInstalled(const wchar_t* face);
+    // The letter height (negative, in pixels) that fits a face to the design's text boxes at a DPI.
+    static LONG FittedHeight(const wchar_t* face, UINT dpi);
     static LRESULT CALLBACK OwnerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     std::string m_title;

@@ -52,6 +52,12 @@ void TControl::SetPixelPosition(int left, int top) {
     UpdateBounds();
 }
 
+void TControl::KeepPixelPosition(int left, int top) {
+    m_positionInPixels = true;
+    m_left = left;
+    m_top = top;
+}
+
 void TControl::SetVisible(bool visible) {
     if (m_visible == visible) return;
     m_visible = visible;

@@ -103,6 +103,8 @@ public:
 
 protected:
     virtual void BoundsChanged() {}
+    // Records where the system put the control, in pixels, without moving it again.
+    void KeepPixelPosition(int left, int top);
 
 private:
     friend class TWinControl;

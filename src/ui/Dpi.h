@@ -7,3 +7,6 @@ constexpr UINT kDesignDpi = 96;
 inline int ScaleDesigned(int designed, UINT dpi) {
     return MulDiv(designed, static_cast<int>(dpi), static_cast<int>(kDesignDpi));
 }
+
+// A line the design draws one pixel wide stays one physical pixel at every DPI; wider ones scale.
+inline int ScaleLine(int designed, UINT dpi) { return designed <= 1 ? designed : ScaleDesigned(designed, dpi); }

@@ -4,6 +4,7 @@
 
 #include "ui/Application.h"
 #include "ui/Dpi.h"
+#include "ui/Screen.h"
 
 namespace {
 UINT DpiAtPoint(POINT point) {
@@ -24,6 +25,19 @@ void SetFontsRecursively(TWinControl& control, UINT dpi) {
             SetFontsRecursively(*windowed, dpi);
         }
     }
+}
+
+// A maximized form covers the whole desktop, every monitor. The system sizes a maximized
+// window for the monitor it is on, whatever the form asks for, so the form is put there itself.
+void CoverDesktop(HWND window) {
+    TScreenRect desktop = Screen.DesktopRect();
+    RECT now;
+    GetWindowRect(window, &now);
+    if (now.left == desktop.Left && now.top == desktop.Top && now.right == desktop.Right && now.bottom == desktop.Bottom) {
+        return;
+    }
+    SetWindowPos(window, nullptr, desktop.Left, desktop.Top, desktop.Width(), desktop.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void UpdateBoundsRecursively(TWinControl& control) {
@@ -71,6 +85,7 @@ void TForm::Show() {
     if (!HandleAllocated()) CreateHandle();
     TControl::SetVisible(true);
     ShowWindow(Handle(), m_pendingState == TWindowState::wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+    if (IsZoomed(Handle())) CoverDesktop(Handle());
     m_pendingState = TWindowState::wsNormal;
     SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     Application.UpdateOwnerVisibility();
@@ -163,6 +178,7 @@ void TForm::SetWindowState(TWindowState state) {
     }
     if (state == TWindowState::wsMaximized) {
         ShowWindow(Handle(), SW_MAXIMIZE);
+        CoverDesktop(Handle());
     } else if (IsZoomed(Handle())) {
         ShowWindow(Handle(), SW_RESTORE);
     }
@@ -181,22 +197,37 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Close();
             return 0;
         case WM_GETMINMAXINFO: {
-            // Maximized, a form without a border covers the whole screen, not just the work area.
+            // Maximized, a form without a border covers the whole desktop, not just the work area.
             auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-            info->ptMaxPosition = POINT{0, 0};
-            info->ptMaxSize = POINT{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+            TScreenRect desktop = Screen.DesktopRect();
+            info->ptMaxPosition = POINT{desktop.Left, desktop.Top};
+            info->ptMaxSize = POINT{desktop.Width(), desktop.Height()};
             info->ptMaxTrackSize = info->ptMaxSize;
             return 0;
         }
+        case WM_WINDOWPOSCHANGED: {
+            // The system or another program may move the window too: Left and Top follow what the
+            // system says, so a drag or a change of state starts from where the window really is.
+            // The maximized place is not the window's own; the restored one is read back after it.
+            const auto* position = reinterpret_cast<const WINDOWPOS*>(lParam);
+            if (!(position->flags & SWP_NOMOVE) && !IsZoomed(Handle()) && !IsIconic(Handle())) {
+                KeepPixelPosition(position->x, position->y);
+            }
+            break;
+        }
         case WM_DPICHANGED: {
+            // While maximized the window covers the desktop as it is; it rescales once it is back.
+            if (IsZoomed(Handle())) return 0;
             const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
             ApplyDpi(LOWORD(wParam));
-            SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, 0, 0,
-                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
-            UpdateBounds();
+            // The suggested place keeps the window on the monitor it moved to; the size is the
+            // designed one at the new DPI, which the suggested size approximates.
+            SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, Scale(Width()), Scale(Height()),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
         default:
-            return TWinControl::HandleMessage(message, wParam, lParam);
+            break;
     }
+    return TWinControl::HandleMessage(message, wParam, lParam);
 }

@@ -21,6 +21,8 @@ public:
     void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
 
     std::string Caption;
+    // The form's OnKeyDown sees a key before the focused control does; a Key set to 0 stops it there.
+    bool KeyPreview = false;
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;

@@ -34,8 +34,39 @@ void TLabel::Paint(HDC dc, const RECT& bounds) {
         FillRect(dc, &area, brush.Get());
     }
     if (m_caption.empty()) return;
-    SelectedObject selected(dc, Application.Font(TFontStyle{Bold, Underline}, Dpi()));
+    SelectedObject selected(dc, DrawingFont(dc));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Enabled() ? FontColor : GetSysColor(COLOR_GRAYTEXT));
     DrawTextA(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &area, DT_NOPREFIX | DT_LEFT | DT_TOP);
+}
+
+HFONT TLabel::DrawingFont(HDC dc) {
+    HFONT font = Application.Font(TFontStyle{Bold, Underline}, Dpi());
+    // A designed box is exact for the designed face at 96 DPI; another face at another DPI may
+    // need a little more room for a short caption than the box scales to.
+    if (AutoSize || m_caption.empty()) return font;
+    int width = PixelWidth();
+    if (m_fittedCaption == m_caption && m_fittedDpi == Dpi() && m_fittedWidth == width) {
+        return m_fittedFont ? m_fittedFont.Get() : font;
+    }
+    m_fittedCaption = m_caption;
+    m_fittedDpi = Dpi();
+    m_fittedWidth = width;
+    m_fittedFont.Reset();
+    auto fits = [&](HFONT candidate) {
+        SelectedObject selected(dc, candidate);
+        RECT measured{0, 0, 0, 0};
+        DrawTextA(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &measured, DT_CALCRECT | DT_NOPREFIX);
+        return measured.right <= width;
+    };
+    if (fits(font)) return font;
+    LOGFONTW logFont{};
+    GetObjectW(font, sizeof logFont, &logFont);
+    LONG step = logFont.lfHeight < 0 ? 1 : -1;
+    while (logFont.lfHeight + step != 0) {
+        logFont.lfHeight += step;
+        m_fittedFont.Reset(CreateFontIndirectW(&logFont));
+        if (!m_fittedFont || fits(m_fittedFont.Get())) break;
+    }
+    return m_fittedFont ? m_fittedFont.Get() : font;
 }

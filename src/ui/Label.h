@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "ui/Control.h"
+#include "ui/Handles.h"
 
 // Text drawn by its parent. With AutoSize the width follows the caption.
 class TLabel : public TControl {
@@ -18,10 +21,18 @@ public:
     TColor FontColor = clWindowText();
 
     void Paint(HDC dc, const RECT& bounds) override;
+    // The font the caption is drawn in: the program's, or, when the caption would not fit a box
+    // of fixed size at this DPI, the same face just small enough that it does.
+    HFONT DrawingFont(HDC dc);
     // Recomputes the width (and height) from the caption when AutoSize is on.
     void AdjustSize();
 
 private:
     std::string m_caption;
     TColor m_color = 0;
+    // What the fitting was worked out for, and its font (none when the program's fits).
+    std::string m_fittedCaption;
+    UINT m_fittedDpi = 0;
+    int m_fittedWidth = 0;
+    FontHandle m_fittedFont;
 };

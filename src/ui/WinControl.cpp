@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "ui/Application.h"
+#include "ui/Dpi.h"
 #include "ui/Handles.h"
 #include "ui/Screen.h"
 
@@ -128,7 +129,8 @@ bool TWinControl::Focused() const { return m_handle && GetFocus() == m_handle; }
 
 RECT TWinControl::AlignedRect(const TControl* child) const {
     RECT area{0, 0, PixelWidth(), PixelHeight()};
-    InflateRect(&area, -Scale(BorderWidth), -Scale(BorderWidth));
+    int border = ScaleLine(BorderWidth, Dpi());
+    InflateRect(&area, -border, -border);
     for (TControl* control : m_controls) {
         if (control->Align() != TAlign::alTop || !control->Visible()) continue;
         RECT strip{area.left, area.top, area.right, area.top + control->Scale(control->Height())};

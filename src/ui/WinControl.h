@@ -21,7 +21,8 @@ public:
     const std::vector<TControl*>& Controls() const { return m_controls; }
 
     TColor Color;
-    // Width of the inner border (designed pixels) that aligned children keep free.
+    // Width of the inner border (designed pixels) that aligned children keep free; one designed
+    // pixel stays one physical pixel.
     int BorderWidth = 0;
     bool TabStop = false;
 

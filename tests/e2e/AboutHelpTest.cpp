@@ -97,6 +97,7 @@ TEST_F(AboutHelpTest, TheAboutDialogShowsIconNameAndLinksAndClosesOnEnterOrOK) {
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); })) << "the closed dialog was not destroyed";
     ASSERT_TRUE(ReturnedToMessageLoop(app->Window()));
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == app->Window(); }));
+    ASSERT_TRUE(ReturnedToMessageLoop(app->Window()));
     KeyPress(VK_F6);
     EXPECT_TRUE(WaitUntil([&] { return Picking(); })) << "F6 does nothing after the About dialog";
     KeyPress(VK_F6);

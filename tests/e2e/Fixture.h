@@ -56,6 +56,25 @@ protected:
         return false;
     }
 
+    // Clicks the program's control at a screen point until it has the keyboard focus with the
+    // program in front, so that keys pressed next reach it. Attempts are further apart than a
+    // double-click.
+    bool FocusOn(POINT screenPoint) {
+        HWND control = app->ChildAt(screenPoint);
+        auto focused = [&] {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof info;
+            return GetForegroundWindow() == app->Window() &&
+                   GetGUIThreadInfo(GetWindowThreadProcessId(app->Window(), nullptr), &info) &&
+                   info.hwndFocus == control;
+        };
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            Click(screenPoint);
+            if (WaitUntil(focused, 1000ms)) return true;
+        }
+        return false;
+    }
+
     // The ten code fields' texts, in the order R, G, B, H, S, L, HTML, DELPHI, VC, VB.
     std::vector<std::string> Fields() const {
         std::vector<std::string> texts;

@@ -104,6 +104,65 @@ TEST_F(TinctoraTest, DraggingTheTitleBarMovesTheWindowByThePointersDisplacement)
     ASSERT_TRUE(app->Close());
 }
 
+TEST_F(TinctoraTest, AfterAnOutsideMoveDragStartAndStopGoOnFromTheNewPlace) {
+    Launch();
+    HWND window = app->Window();
+    // Another program moves the window, as a script or the system would.
+    ASSERT_TRUE(SetWindowPos(window, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+    ASSERT_TRUE(WaitUntil([&] { return app->WindowRect().left == 300 && app->WindowRect().top == 200; }));
+    ASSERT_TRUE(WaitUntil([&] { return ScreenPixel(POINT{300 + 45, 200 + 1}) == Rgb(0x0F6FAF); }))
+        << "the window is not shown at its new place";
+
+    // A drag along a diagonal. The program records the grab point at the first move it sees, and
+    // moves that reach it together may merge into one: keep moving until the window follows.
+    POINT grab = app->ClientToScreenPoint(layout::kTitleBar.x, layout::kTitleBar.y);
+    MovePointer(grab);
+    MouseButtonAt(grab, true, true);
+    auto offset = [&] {
+        RECT now = app->WindowRect();
+        return POINT{now.left - 300, now.top - 200};
+    };
+    POINT last = grab;
+    bool followed = false;
+    for (int step = 1; step <= 10 && !followed; ++step) {
+        last = POINT{grab.x + 5 * step, grab.y + 5 * step};
+        MovePointer(last);
+        followed = WaitUntil([&] { return offset().x > 0; }, 300ms);
+    }
+    MouseButtonAt(last, true, false);
+    ASSERT_TRUE(followed) << "the window does not follow the drag";
+
+    // Start and Stop keep the window where it is: on the screen the panel stays there while
+    // picking, and Stop brings the window back there. The first round also waits for the drag's
+    // last moves, which the program handles before the clicks.
+    auto startStop = [&] { Click(app->PanelPoint(layout::kStartStop.x, layout::kStartStop.y)); };
+    auto normalAgain = [&] {
+        RECT now = app->WindowRect();
+        return !IsZoomed(window) && now.right - now.left == 128 && now.bottom - now.top == 493;
+    };
+    startStop();
+    ASSERT_TRUE(WaitUntil([&] { return IsZoomed(window) != FALSE; })) << "Start did not enter picking mode";
+    startStop();
+    ASSERT_TRUE(WaitUntil(normalAgain)) << "Stop did not end picking mode";
+    RECT moved = app->WindowRect();
+    // Moved from the new place, exactly along the pointer's path: from the old place it would not be.
+    EXPECT_GT(moved.left, 300);
+    EXPECT_EQ(moved.left - 300, moved.top - 200) << "window at " << moved.left << ", " << moved.top;
+
+    startStop();
+    ASSERT_TRUE(WaitUntil([&] { return IsZoomed(window) != FALSE; })) << "Start did not enter picking mode";
+    POINT field = app->PanelPoint(layout::kFields[0].Centre.x, layout::kFields[0].Centre.y);
+    EXPECT_TRUE(WaitUntil([&] { return app->ChildAt(field) != window; })) << "the panel left its place";
+    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(POINT{moved.left + 45, moved.top + 1}) == Rgb(0x0F6FAF); }))
+        << "the title bar is not where the window was";
+    startStop();
+    ASSERT_TRUE(WaitUntil(normalAgain)) << "Stop did not end picking mode";
+    RECT after = app->WindowRect();
+    EXPECT_EQ(after.left, moved.left);
+    EXPECT_EQ(after.top, moved.top);
+    ASSERT_TRUE(app->Close());
+}
+
 TEST_F(TinctoraTest, TheCloseImageEndsTheProgram) {
     Launch();
     Click(app->ClientToScreenPoint(layout::kCloseImage.x, layout::kCloseImage.y));

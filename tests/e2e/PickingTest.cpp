@@ -15,6 +15,9 @@ COLORREF PatternColor(int x, int y) {
     return RGB((x * 5 + 17) & 0xFF, (y * 3 + 40) & 0xFF, (x + y * 7) & 0xFF);
 }
 COLORREF OtherColor(int, int) { return RGB(200, 30, 90); }
+// One-pixel lines: odd columns are red, odd rows green, and blue changes along every line, so
+// each pixel near another has a colour of its own.
+COLORREF LineColor(int x, int y) { return RGB(x % 2 ? 255 : 0, y % 2 ? 255 : 0, (x * 16 + y * 3) & 0xFF); }
 
 std::vector<std::string> ExpectedFields(COLORREF color) {
     TColorCode code;
@@ -52,8 +55,8 @@ class PickingTest : public TinctoraTest {
 protected:
     void StartPicking() { ClickStart(POINT{kPatternRect.left + 1, kPatternRect.top + 1}); }
     // Moves over a pattern pixel and waits until the HTML field shows its code.
-    void PickAt(int x, int y) {
-        std::string html = ExpectedFields(PatternColor(x, y))[6];
+    void PickAt(int x, int y, COLORREF (*colorAt)(int, int) = PatternColor) {
+        std::string html = ExpectedFields(colorAt(x, y))[6];
         ASSERT_TRUE(MoveUntil(POINT{kPatternRect.left + x, kPatternRect.top + y}, [&] { return Field(6) == html; }))
             << "HTML field shows \"" << Field(6) << "\", not \"" << html << "\"";
     }
@@ -138,6 +141,56 @@ TEST_F(PickingTest, TheMagnifierShowsTheSquareOfTheZoom) {
         StopPickingAt(POINT{kPatternRect.left + 150, kPatternRect.top + 150});
         ASSERT_TRUE(app->Close());
     }
+}
+
+TEST_F(PickingTest, ArrowKeysMoveThePointerByOnePixelAndWithShiftByTen) {
+    PatternWindow pattern(kPatternRect, LineColor);
+    Launch();
+    StartPicking();
+    POINT at{150, 150};
+    PickAt(at.x, at.y, LineColor);
+    // A code field has the keyboard focus, so Up and Down move the pointer as well; the click
+    // there leaves the pointer over the panel, so it goes back onto the lines first.
+    ASSERT_TRUE(FocusOn(Panel(layout::kFields[6].Centre))) << "the code field did not take the keyboard focus";
+    PickAt(at.x, at.y, LineColor);
+    struct Step {
+        WORD Key;
+        bool Shift;
+        int Dx, Dy;
+    };
+    for (Step step : {Step{VK_RIGHT, false, 1, 0}, Step{VK_DOWN, false, 0, 1}, Step{VK_RIGHT, true, 10, 0},
+                      Step{VK_DOWN, true, 0, 10}, Step{VK_LEFT, false, -1, 0}, Step{VK_UP, false, 0, -1},
+                      Step{VK_LEFT, true, -10, 0}, Step{VK_UP, true, 0, -10}}) {
+        at = POINT{at.x + step.Dx, at.y + step.Dy};
+        SCOPED_TRACE(::testing::Message() << "to pattern pixel " << at.x << "," << at.y);
+        KeyPress(step.Key, false, step.Shift);
+        EXPECT_TRUE(WaitUntil([&] { return Fields() == ExpectedFields(LineColor(at.x, at.y)); }))
+            << "HTML field shows " << Field(6);
+        POINT pointer{};
+        GetCursorPos(&pointer);
+        EXPECT_EQ(pointer.x, kPatternRect.left + at.x);
+        EXPECT_EQ(pointer.y, kPatternRect.top + at.y);
+    }
+
+    // With the zoom field focused, Up steps the zoom and the pointer stays; Left still moves it.
+    ASSERT_TRUE(FocusOn(Panel(layout::kZoomEdit))) << "the zoom field did not take the keyboard focus";
+    POINT before{};
+    GetCursorPos(&before);
+    KeyPress(VK_UP);
+    ASSERT_TRUE(WaitUntil([&] { return app->TextAt(layout::kZoomEdit.x, layout::kZoomEdit.y) == "2"; }))
+        << "Up in the zoom field did not step the zoom";
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    EXPECT_EQ(pointer.x, before.x);
+    EXPECT_EQ(pointer.y, before.y);
+    KeyPress(VK_LEFT);
+    EXPECT_TRUE(WaitUntil([&] {
+        POINT now{};
+        GetCursorPos(&now);
+        return now.x == before.x - 1 && now.y == before.y;
+    }));
+    StopPickingAt(POINT{kPatternRect.left + 20, kPatternRect.top + 20});
+    ASSERT_TRUE(app->Close());
 }
 
 TEST_F(PickingTest, StartThenStopWithoutAMoveLeavesTheFieldsEmpty) {
