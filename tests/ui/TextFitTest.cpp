@@ -75,7 +75,9 @@ TEST_F(PickerTextTest, EveryCaptionFitsItsBox) {
         EXPECT_LE(extent.cy, item.Height);
     }
     // At the designed DPI the labels keep the designed face.
-    if (form->FormDpi() == 96) EXPECT_EQ(form->Label9.DrawingFont(screen.Get()), regular);
+    if (form->FormDpi() == 96) {
+        EXPECT_EQ(form->Label9.DrawingFont(screen.Get()), regular);
+    }
 }
 
 TEST_F(PickerTextTest, TheCodesFitTheirFields) {
