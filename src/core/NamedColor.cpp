@@ -8,7 +8,9 @@
 
 std::vector<std::string> ReadColorListText(std::string_view Text)
 {
-    return SplitLines(Text);
+    LineSplitter splitter(kColorLinesUsed);
+    splitter.Add(Text);
+    return splitter.Finish();
 }
 
 std::uint32_t NamedColorValue(const std::vector<std::string>& ColorList, int Index)

@@ -3,11 +3,13 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "core/Error.h"
 #include "core/tcrRWOpt.h"
 #include "sys/ExeDirectory.h"
 #include "sys/FileHandle.h"
+#include "sys/FileLines.h"
 
 namespace {
 std::wstring OptionsPath() { return ExeDirectory() + L"tcr.ini"; }
@@ -16,14 +18,14 @@ std::wstring OptionsPath() { return ExeDirectory() + L"tcr.ini"; }
 void ReadOptions() {
     Options = DefaultOptions();
     const std::wstring path = OptionsPath();
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
+    std::vector<std::string> lines;
+    if (!ReadFirstLines(path, kOptionsLinesUsed, lines)) {
         DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return;  // first start
         throw EError("Cannot open file " + PathText(path));
     }
     try {
-        ReadOptionsText(text, Options);
+        ReadOptionsLines(lines, Options);
     } catch (const EError&) {
         Options.Zoom = ClampZoom(Options.Zoom);
         throw;

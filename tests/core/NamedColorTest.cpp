@@ -75,4 +75,15 @@ TEST(NamedColorValue, LeavesTheListUnchanged)
     EXPECT_EQ(list, copy);
 }
 
+TEST(ReadColorListText, KeepsOnlyTheSixteenLinesTheListUses)
+{
+    std::string text;
+    for (int line = 0; line < 40; ++line)
+        text += "00000" + std::to_string(line % 10) + "\r\n";
+    const std::vector<std::string> list = ReadColorListText(text);
+    ASSERT_EQ(list.size(), 16u);
+    EXPECT_EQ(list[15], "000005");
+    EXPECT_EQ(NamedColorValue(list, 15), 0x00050000u);
+}
+
 } // namespace
