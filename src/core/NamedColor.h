@@ -13,5 +13,5 @@ constexpr std::size_t kColorLinesUsed = 16;
 std::vector<std::string> ReadColorListText(std::string_view Text);
 
 // The colour value 0x00BBGGRR of line Index of the list. Throws EError for an index the list
-// does not have and for a line that is not six hex digits. The list is not changed.
+// does not have and for a line that is not exactly six hex digits. The list is not changed.
 std::uint32_t NamedColorValue(const std::vector<std::string>& ColorList, int Index);
