@@ -10,6 +10,7 @@ packages=(
   xvfb xauth                                # a virtual display for tests and headless runs
   xdotool x11-utils                         # looking at windows from outside
   fp-utils                                  # chmcmd, which builds help.chm
+  clang libclang-rt-14-dev                  # libFuzzer and the sanitizers of the fuzz targets
 )
 
 missing=()
