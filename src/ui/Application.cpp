@@ -144,6 +144,14 @@ void TApplication::CancelHint() {
     if (m_hints) m_hints->Cancel();
 }
 
+void TApplication::ControlDestroyed(const TControl* control) {
+    if (m_hints) m_hints->Forget(control);
+}
+
+void TApplication::HintLookDestroyed(const TFlatHint* style) {
+    if (m_hints) m_hints->Forget(style);
+}
+
 LRESULT CALLBACK TApplication::OwnerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ACTIVATE:
