@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,21 @@
 
 namespace {
 std::wstring OptionsPath() { return ExeDirectory() + L"tcr.ini"; }
+
+// Set when tcr.ini exists but could not be read: the options the session started with instead.
+// The file holds settings this session never saw, so it is not written over at close.
+std::optional<TOptions> optionsInPlaceOfUnreadFile;
 }  // namespace
 
 void ReadOptions() {
     Options = DefaultOptions();
+    optionsInPlaceOfUnreadFile.reset();
     const std::wstring path = OptionsPath();
     std::vector<std::string> lines;
     if (!ReadFirstLines(path, kOptionsLinesUsed, lines)) {
         DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return;  // first start
+        optionsInPlaceOfUnreadFile = Options;
         throw EError("Cannot open file " + PathText(path));
     }
     try {
@@ -35,6 +42,11 @@ void ReadOptions() {
 
 void WriteOptions() {
     const std::wstring path = OptionsPath();
+    if (optionsInPlaceOfUnreadFile) {
+        if (Options == *optionsInPlaceOfUnreadFile) return;  // nothing of the session's would be lost
+        throw EError("The options were not saved, so that " + PathText(path) +
+                     " stays as it was: it could not be read when the program started");
+    }
     const std::wstring temporary = path + L".new";
     const std::string text = WriteOptionsText(Options);
     // The new file is moved over the old one, and that rename would pass over a read-only file

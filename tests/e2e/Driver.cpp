@@ -62,7 +62,8 @@ Sandbox::~Sandbox() {
             std::wstring name = found.cFileName;
             if (name != L"." && name != L"..") {
                 SetFileAttributesW(PathOf(name).c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileW(PathOf(name).c_str());
+                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveDirectoryW(PathOf(name).c_str());
+                else DeleteFileW(PathOf(name).c_str());
             }
         } while (FindNextFileW(search, &found));
         FindClose(search);
@@ -91,6 +92,11 @@ std::optional<std::string> Sandbox::ReadFile(const std::wstring& name) const {
 }
 
 void Sandbox::RemoveFile(const std::wstring& name) const { DeleteFileW(PathOf(name).c_str()); }
+
+void Sandbox::MakeFolder(const std::wstring& name) const {
+    DeleteFileW(PathOf(name).c_str());
+    CreateDirectoryW(PathOf(name).c_str(), nullptr);
+}
 
 Tinctora::Tinctora(const Sandbox& sandbox) : m_sandbox(sandbox) {}
 

@@ -28,6 +28,8 @@ public:
     void WriteFile(const std::wstring& name, const std::string& bytes) const;
     std::optional<std::string> ReadFile(const std::wstring& name) const;
     void RemoveFile(const std::wstring& name) const;
+    // A folder in place of a file, as a hostile or damaged installation may have.
+    void MakeFolder(const std::wstring& name) const;
 
 private:
     std::wstring m_folder;
