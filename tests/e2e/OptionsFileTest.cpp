@@ -134,6 +134,20 @@ TEST_F(OptionsFileTest, AFileThatCannotBeReadAtStartIsReportedAndSurvivesTheSess
     }
 }
 
+// Only the first seven lines are used, so only they are read: the rest of a huge file costs nothing.
+TEST_F(OptionsFileTest, AHugeFileIsUsedForItsFirstLines) {
+    const std::string used = OptionsFile(1, 0, 117, 118, 7, "DELPHI", "$R;$G;$B");
+    std::string huge = used;
+    const std::string junk = "not a line the program reads\r\n";
+    huge.reserve(100 * 1024 * 1024);
+    while (huge.size() < 100 * 1024 * 1024) huge += junk;
+    Launch(huge.c_str());
+    huge = std::string();
+    EXPECT_FALSE(MessageBoxShown());
+    EXPECT_EQ(ZoomText(), "7");
+    EXPECT_EQ(CloseAndReadOptions(), used);
+}
+
 TEST_F(OptionsFileTest, AFileThatCannotBeReplacedAtCloseIsKeptAndTheProgramStillEnds) {
     const std::string prepared = OptionsFile(0, 0, 117, 118, 4, "HTML", "$R");
     const std::wstring path = sandbox.PathOf(L"tcr.ini");
@@ -143,6 +157,11 @@ TEST_F(OptionsFileTest, AFileThatCannotBeReplacedAtCloseIsKeptAndTheProgramStill
         std::function<void()> Clear;
     };
     const Obstacle obstacles[] = {
+        {"held without sharing",
+         [&] {
+             return CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+         },
+         [] {}},
         {"held open by another program",
          [&] {
              // Read access only, sharing reading only: no one may write, rename or delete it.
