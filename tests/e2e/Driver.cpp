@@ -41,11 +41,11 @@ std::wstring OwnDirectory() {
 }
 }  // namespace
 
-Sandbox::Sandbox() {
+Sandbox::Sandbox(const std::wstring& parent) {
     static int counter = 0;
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    m_folder = std::wstring(temp) + L"tinctora-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+    m_folder = (parent.empty() ? std::wstring(temp) : parent + L"\\") + L"tinctora-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                std::to_wstring(++counter);
     CreateDirectoryW(m_folder.c_str(), nullptr);
     const std::wstring source = OwnDirectory();

@@ -15,10 +15,11 @@ using namespace std::chrono_literals;
 // Polls `condition` until it holds or the deadline passes.
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline = 5000ms);
 
-// A fresh temporary folder holding tinctora.exe and its data files.
+// A fresh temporary folder holding tinctora.exe and its data files, in the temporary folder or
+// in the given one.
 class Sandbox {
 public:
-    Sandbox();
+    explicit Sandbox(const std::wstring& parent = L"");
     ~Sandbox();
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
