@@ -1,6 +1,7 @@
 // The About dialog and the help images.
 #include <string>
 
+#include "DialogDriver.h"
 #include "Fixture.h"
 
 namespace e2e {
@@ -50,7 +51,9 @@ protected:
         Click(Panel(layout::kAbout));
         HWND dialog = app->WaitForWindow("About");
         EXPECT_NE(dialog, nullptr) << "no About dialog";
-        if (dialog) EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }));
+        if (dialog) {
+            EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }));
+        }
         return dialog;
     }
     static bool Closed(HWND dialog) { return !IsWindow(dialog) || !IsWindowVisible(dialog); }
@@ -86,8 +89,10 @@ TEST_F(AboutHelpTest, TheAboutDialogShowsIconNameAndLinksAndClosesOnEnterOrOK) {
     Click(InDialog(dialog, 1 + 75 + 48, 21 + 162 + 12));
     ASSERT_TRUE(WaitUntil([&] { return Closed(dialog); })) << "OK did not close the dialog";
 
-    // The hot keys are back: F6 starts a pick and ends it.
+    // The hot keys are back: F6 starts a pick and ends it. The program registers them again just
+    // after the picker window is active again, so the key is pressed once it is taken.
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == app->Window(); }));
+    ASSERT_TRUE(WaitUntil([] { return !HotKeyIsFree(VK_F6); })) << "F6 was not registered again";
     KeyPress(VK_F6);
     EXPECT_TRUE(WaitUntil([&] { return Picking(); })) << "F6 does nothing after the About dialog";
     KeyPress(VK_F6);
