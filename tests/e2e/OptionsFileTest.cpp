@@ -148,6 +148,22 @@ TEST_F(OptionsFileTest, AHugeFileIsUsedForItsFirstLines) {
     EXPECT_EQ(CloseAndReadOptions(), used);
 }
 
+// A huge file without line ends is one huge bad line: the message shows its beginning and its
+// end, and the program goes on and rewrites the file at close as for any bad line.
+TEST_F(OptionsFileTest, AHugeBadLineIsReportedInShort) {
+    std::string huge(100 * 1024 * 1024, '7');
+    huge.front() = 'z';
+    sandbox.WriteFile(L"tcr.ini", huge);
+    huge = std::string();
+    const std::string message = LaunchThroughMessage(nullptr);
+    EXPECT_LT(message.size(), 1000u);
+    EXPECT_TRUE(message.starts_with("'z777")) << message;
+    EXPECT_TRUE(message.ends_with("777' is not a valid integer value.")) << message;
+    ASSERT_TRUE(app->Running());
+    EXPECT_EQ(ZoomText(), "1");
+    EXPECT_EQ(CloseAndReadOptions(), "0\r\n0\r\n117\r\n118\r\n1\r\n\r\n");
+}
+
 TEST_F(OptionsFileTest, AFileThatCannotBeReplacedAtCloseIsKeptAndTheProgramStillEnds) {
     const std::string prepared = OptionsFile(0, 0, 117, 118, 4, "HTML", "$R");
     const std::wstring path = sandbox.PathOf(L"tcr.ini");
