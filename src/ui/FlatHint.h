@@ -32,6 +32,7 @@ public:
     // The hint window, when shown (for tests).
     HWND Window() const { return m_window; }
     bool Showing() const { return m_showing; }
+    // The text of the hint shown last.
     const std::string& Text() const { return m_text; }
 
 private:
