@@ -1,5 +1,6 @@
 // Start-up: the time from starting tinctora.exe until its picker window is visible, and its
-// peak memory, against a minimal window program started the same way in the same run.
+// peak memory, against a minimal window program started the same way in the same run; and the
+// same start with a 100 MB tcr.ini and a 50 MB color16.txt, whose first lines are valid.
 #include <windows.h>
 #include <psapi.h>
 
@@ -78,6 +79,20 @@ bool StartOnce(const std::wstring& exe, const std::wstring& folder, const wchar_
     return window != nullptr;
 }
 
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+// Valid first lines followed by junk up to `size` bytes.
+std::string HugeFile(std::string firstLines, size_t size) {
+    firstLines.reserve(size);
+    while (firstLines.size() < size) firstLines += "a line that is never used\r\n";
+    return firstLines;
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -99,11 +114,27 @@ int main(int argc, char** argv) {
     std::wstring tinctora = folder + L"\\tinctora.exe";
     std::wstring minimal = bin + L"\\minimal_window.exe";
 
+    // A second folder with huge files; the program rewrites tcr.ini at close, so it is written
+    // again before every start.
+    std::wstring hugeFolder = folder + L"-huge";
+    CreateDirectoryW(hugeFolder.c_str(), nullptr);
+    CopyFileW((bin + L"\\tinctora.exe").c_str(), (hugeFolder + L"\\tinctora.exe").c_str(), FALSE);
+    const std::string hugeOptions = HugeFile("1\r\n0\r\n117\r\n118\r\n4\r\nHTML\r\n$R\r\n", 100u << 20);
+    {
+        std::string colours;
+        for (int line = 0; line < 16; ++line) colours += "1074c0\r\n";
+        WriteBytes(hugeFolder + L"\\color16.txt", HugeFile(colours, 50u << 20));
+    }
+    std::wstring hugeTinctora = hugeFolder + L"\\tinctora.exe";
+    std::vector<double> hugeTimes, hugePeaks;
+
     std::vector<double> tinctoraTimes, minimalTimes, tinctoraPeaks, minimalPeaks;
     // Alternating the two programs spreads any drift of the machine over both.
     for (int round = 0; round < rounds + 1; ++round) {
-        Run a, b;
-        if (!StartOnce(tinctora, folder, L"TCR", a) || !StartOnce(minimal, folder, L"Minimal", b)) {
+        Run a, b, c;
+        WriteBytes(hugeFolder + L"\\tcr.ini", hugeOptions);
+        if (!StartOnce(tinctora, folder, L"TCR", a) || !StartOnce(minimal, folder, L"Minimal", b) ||
+            !StartOnce(hugeTinctora, hugeFolder, L"TCR", c)) {
             std::fprintf(stderr, "a program did not show its window\n");
             return 1;
         }
@@ -112,6 +143,8 @@ int main(int argc, char** argv) {
         minimalTimes.push_back(b.Milliseconds);
         tinctoraPeaks.push_back(a.PeakMegabytes);
         minimalPeaks.push_back(b.PeakMegabytes);
+        hugeTimes.push_back(c.Milliseconds);
+        hugePeaks.push_back(c.PeakMegabytes);
     }
 
     WIN32_FILE_ATTRIBUTE_DATA attributes{};
@@ -121,9 +154,14 @@ int main(int argc, char** argv) {
     std::printf("  tinctora.exe        %8.1f ms   peak working set %6.1f MB\n", tinctoraStart, Median(tinctoraPeaks));
     std::printf("  minimal window      %8.1f ms   peak working set %6.1f MB\n", minimalStart, Median(minimalPeaks));
     std::printf("  ratio               %8.2f\n", tinctoraStart / minimalStart);
+    std::printf("  with 100 MB tcr.ini and 50 MB color16.txt\n");
+    std::printf("    tinctora.exe      %8.1f ms   peak working set %6.1f MB\n", Median(hugeTimes), Median(hugePeaks));
+    std::printf("    ratio to minimal  %8.2f\n", Median(hugeTimes) / minimalStart);
     std::printf("tinctora.exe size     %8.1f KB\n", attributes.nFileSizeLow / 1024.0);
 
     for (const wchar_t* name : {L"tinctora.exe", L"color16.txt", L"tcr.ini"}) DeleteFileW((folder + L"\\" + name).c_str());
     RemoveDirectoryW(folder.c_str());
+    for (const wchar_t* name : {L"tinctora.exe", L"color16.txt", L"tcr.ini"}) DeleteFileW((hugeFolder + L"\\" + name).c_str());
+    RemoveDirectoryW(hugeFolder.c_str());
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite: the native core tests, then the
-# Windows-side tests (core again, ui, e2e) under Wine on a virtual display, and the tests that
-# read the display's DPI once more at 144 DPI.
+# Builds everything and runs the whole test suite: the native core tests, a short run of the
+# core's fuzz targets, then the Windows-side tests (core again, ui, e2e) under Wine on a
+# virtual display, the tests that read the display's DPI once more at 144 DPI, and the check
+# that the release zip is reproducible.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -12,6 +13,9 @@ jobs="$(nproc)"
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
+
+# A few seconds of each fuzz target, from its seed corpus (longer runs: scripts/fuzz.sh SECONDS).
+scripts/fuzz.sh 5
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"

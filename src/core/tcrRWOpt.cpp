@@ -5,7 +5,6 @@
 #include "core/TextLines.h"
 
 #include <algorithm>
-#include <vector>
 
 TOptions Options;
 
@@ -41,16 +40,22 @@ TOptions DefaultOptions()
 
 void ReadOptionsText(std::string_view Text, TOptions& Target)
 {
-    const std::vector<std::string> lines = SplitLines(Text);
+    LineSplitter splitter(kOptionsLinesUsed);
+    splitter.Add(Text);
+    ReadOptionsLines(splitter.Finish(), Target);
+}
+
+void ReadOptionsLines(const std::vector<std::string>& Lines, TOptions& Target)
+{
     // Integers keep only the bits that their field holds: 256 reads as AutoCopy off.
-    Target.AutoCopy = static_cast<std::uint8_t>(IntegerLine(lines, 0) & 0xFF);
-    Target.CopyMode = IntegerLine(lines, 1);
-    Target.StartStopKey = static_cast<std::uint16_t>(IntegerLine(lines, 2) & 0xFFFF);
-    Target.CopyKey = static_cast<std::uint16_t>(IntegerLine(lines, 3) & 0xFFFF);
-    Target.Zoom = IntegerLine(lines, 4);
-    Target.LastFormat = LineAt(lines, 5);
-    if (lines.size() > 6)
-        Target.CustomFormat = lines[6];
+    Target.AutoCopy = static_cast<std::uint8_t>(IntegerLine(Lines, 0) & 0xFF);
+    Target.CopyMode = IntegerLine(Lines, 1);
+    Target.StartStopKey = static_cast<std::uint16_t>(IntegerLine(Lines, 2) & 0xFFFF);
+    Target.CopyKey = static_cast<std::uint16_t>(IntegerLine(Lines, 3) & 0xFFFF);
+    Target.Zoom = IntegerLine(Lines, 4);
+    Target.LastFormat = LineAt(Lines, 5);
+    if (Lines.size() > 6)
+        Target.CustomFormat = Lines[6];
 }
 
 std::string WriteOptionsText(const TOptions& Source)

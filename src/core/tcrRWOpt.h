@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Everything the program remembers between runs.
 struct TOptions {
@@ -23,9 +25,14 @@ extern TOptions Options;
 // The values the program starts with when it has no readable options file.
 TOptions DefaultOptions();
 
+// The options file is read no further than its 7th line: later lines are never used.
+constexpr std::size_t kOptionsLinesUsed = 7;
+
 // Reads the seven positional lines of the options file into Target, one field after the other.
 // A missing line or a bad integer throws EError; the fields taken before it keep their new values.
 // CustomFormat is taken only when the file has a 7th line. Zoom is stored as read (see ClampZoom).
+void ReadOptionsLines(const std::vector<std::string>& Lines, TOptions& Target);
+// The same for the file's whole text.
 void ReadOptionsText(std::string_view Text, TOptions& Target);
 
 // The options file's text: each line followed by CR LF, the 7th only when CustomFormat is not empty.

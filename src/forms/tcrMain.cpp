@@ -12,7 +12,7 @@
 #include "forms/tcrOpt.h"
 #include "sys/Clipboard.h"
 #include "sys/ExeDirectory.h"
-#include "sys/FileHandle.h"
+#include "sys/FileLines.h"
 #include "sys/Help.h"
 #include "sys/OptionsFile.h"
 #include "sys/SysHotKey.h"
@@ -479,9 +479,7 @@ void TMainForm::imgMinClick(TObject*) { Hide(); }
 
 void TMainForm::LoadColorList() {
     std::wstring path = ExeDirectory() + L"color16.txt";
-    std::string text;
-    if (!ReadWholeFile(path, text)) throw EError("Cannot open file " + PathText(path));
-    ColorList = ReadColorListText(text);
+    if (!ReadFirstLines(path, kColorLinesUsed, ColorList)) throw EError("Cannot open file " + PathText(path));
 }
 
 void TMainForm::cboListClick(TObject*) {

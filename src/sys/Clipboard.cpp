@@ -57,12 +57,15 @@ private:
 void PutTextOnClipboard(const std::string& text, HWND owner) {
     ClipboardSession clipboard(owner);
     if (!clipboard.Open()) throw EError("Cannot open clipboard");
+    // The text is made ready before the clipboard is emptied, so a failure there leaves the
+    // clipboard as it was. Every failure raises the error, so the caller records nothing as copied.
     GlobalMemory memory(text.size() + 1);
-    if (!memory.Get()) return;
-    if (void* bytes = GlobalLock(memory.Get())) {
-        std::memcpy(bytes, text.c_str(), text.size() + 1);
-        GlobalUnlock(memory.Get());
-    }
-    EmptyClipboard();
-    if (SetClipboardData(CF_TEXT, memory.Get())) memory.Release();  // the clipboard owns it now
+    if (!memory.Get()) throw EError("Not enough memory to copy the text to the clipboard");
+    void* bytes = GlobalLock(memory.Get());
+    if (!bytes) throw EError("Cannot prepare the text for the clipboard");
+    std::memcpy(bytes, text.c_str(), text.size() + 1);
+    GlobalUnlock(memory.Get());
+    if (!EmptyClipboard()) throw EError("Cannot open clipboard");
+    if (!SetClipboardData(CF_TEXT, memory.Get())) throw EError("Cannot put the text on the clipboard");
+    memory.Release();  // the clipboard owns it now
 }

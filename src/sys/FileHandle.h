@@ -1,8 +1,6 @@
 #pragma once
 #include <windows.h>
 
-#include <string>
-
 // Owns a file handle from CreateFileW.
 class FileHandle {
 public:
@@ -20,6 +18,3 @@ public:
 private:
     HANDLE m_handle;
 };
-
-// Reads a whole file as bytes; false (with GetLastError set) if it cannot be opened or read.
-bool ReadWholeFile(const std::wstring& path, std::string& contents);

@@ -2,28 +2,37 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Error.h"
 #include "core/tcrRWOpt.h"
 #include "sys/ExeDirectory.h"
 #include "sys/FileHandle.h"
+#include "sys/FileLines.h"
 
 namespace {
 std::wstring OptionsPath() { return ExeDirectory() + L"tcr.ini"; }
+
+// Set when tcr.ini exists but could not be read: the options the session started with instead.
+// The file holds settings this session never saw, so it is not written over at close.
+std::optional<TOptions> optionsInPlaceOfUnreadFile;
 }  // namespace
 
 void ReadOptions() {
     Options = DefaultOptions();
+    optionsInPlaceOfUnreadFile.reset();
     const std::wstring path = OptionsPath();
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
+    std::vector<std::string> lines;
+    if (!ReadFirstLines(path, kOptionsLinesUsed, lines)) {
         DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return;  // first start
+        optionsInPlaceOfUnreadFile = Options;
         throw EError("Cannot open file " + PathText(path));
     }
     try {
-        ReadOptionsText(text, Options);
+        ReadOptionsLines(lines, Options);
     } catch (const EError&) {
         Options.Zoom = ClampZoom(Options.Zoom);
         throw;
@@ -33,6 +42,11 @@ void ReadOptions() {
 
 void WriteOptions() {
     const std::wstring path = OptionsPath();
+    if (optionsInPlaceOfUnreadFile) {
+        if (Options == *optionsInPlaceOfUnreadFile) return;  // nothing of the session's would be lost
+        throw EError("The options were not saved, so that " + PathText(path) +
+                     " stays as it was: it could not be read when the program started");
+    }
     const std::wstring temporary = path + L".new";
     const std::string text = WriteOptionsText(Options);
     // The new file is moved over the old one, and that rename would pass over a read-only file

@@ -11,6 +11,9 @@ TApplication Application;
 
 namespace {
 constexpr wchar_t kOwnerClass[] = L"TinctoraApplication";
+constexpr size_t kLongestMessage = 1000;
+constexpr size_t kMessageHead = 400;
+constexpr size_t kMessageTail = 200;
 
 std::wstring Widen(const std::string& text) {
     int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0);
@@ -108,6 +111,11 @@ void TApplication::HandleException(const std::exception& error) { ShowException(
 
 void TApplication::ShowException(const std::string& message) {
     std::string text = message;
+    // A message that quotes a huge line from a damaged file keeps its beginning and its end, which
+    // say what went wrong; the whole of it would not fit on any screen.
+    if (text.size() > kLongestMessage) {
+        text = text.substr(0, kMessageHead) + "..." + text.substr(text.size() - kMessageTail);
+    }
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
     CancelHint();
     HWND owner = GetActiveWindow();
@@ -220,6 +228,14 @@ void TApplication::HintMouseMove(TControl* control) {
 
 void TApplication::CancelHint() {
     if (m_hints) m_hints->Cancel();
+}
+
+void TApplication::ControlDestroyed(const TControl* control) {
+    if (m_hints) m_hints->Forget(control);
+}
+
+void TApplication::HintLookDestroyed(const TFlatHint* style) {
+    if (m_hints) m_hints->Forget(style);
 }
 
 LRESULT CALLBACK TApplication::OwnerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

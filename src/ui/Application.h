@@ -11,6 +11,7 @@
 class TForm;
 class TControl;
 class THintController;
+class TFlatHint;
 
 struct TFontStyle {
     bool Bold = false;
@@ -51,6 +52,9 @@ public:
     THintController& Hints();
     void HintMouseMove(TControl* control);
     void CancelHint();
+    // Called as a control or a hint look goes away, so that no hint refers to it afterwards.
+    void ControlDestroyed(const TControl* control);
+    void HintLookDestroyed(const TFlatHint* style);
 
 private:
     // Gives the focused control's form the first look at a key; false when the form took it.

@@ -1,5 +1,6 @@
 #include "ui/Control.h"
 
+#include "ui/Application.h"
 #include "ui/Dpi.h"
 #include "ui/Form.h"
 #include "ui/WinControl.h"
@@ -12,6 +13,7 @@ TColor clWindowText() { return GetSysColor(COLOR_WINDOWTEXT); }
 TControl::TControl(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
 
 TControl::~TControl() {
+    Application.ControlDestroyed(this);
     if (m_parent) m_parent->RemoveControl(this);
 }
 

@@ -19,6 +19,8 @@ TFlatHint::TFlatHint(TComponent* owner, std::string name) : TComponent(owner, st
     Application.Hints().SetStyle(this);
 }
 
+TFlatHint::~TFlatHint() { Application.HintLookDestroyed(this); }
+
 THintController::THintController() {
     WNDCLASSEXW hintClass{};
     hintClass.cbSize = sizeof hintClass;
@@ -51,6 +53,16 @@ void THintController::MouseOver(TControl* control) {
 
 void THintController::Cancel() {
     Hide();
+}
+
+void THintController::Forget(const TControl* control) {
+    if (control != m_control) return;
+    Hide();
+    m_control = nullptr;
+}
+
+void THintController::Forget(const TFlatHint* style) {
+    if (style == m_style) m_style = nullptr;
 }
 
 void THintController::Hide() {

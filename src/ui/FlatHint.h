@@ -9,6 +9,7 @@
 class TFlatHint : public TComponent {
 public:
     TFlatHint(TComponent* owner, std::string name);
+    ~TFlatHint() override;
     TColor ArrowBackgroundColor = RGB(24, 132, 216);
     TColor ArrowColor = clWhite;
 };
@@ -25,9 +26,14 @@ public:
     void SetStyle(const TFlatHint* style);
     void MouseOver(TControl* control);
     void Cancel();
+    // A control or a hint look that is being destroyed: the controller lets go of it.
+    void Forget(const TControl* control);
+    void Forget(const TFlatHint* style);
     // The hint window, when shown (for tests).
     HWND Window() const { return m_window; }
     bool Showing() const { return m_showing; }
+    // The text of the hint shown last.
+    const std::string& Text() const { return m_text; }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -131,15 +131,22 @@ int TForm::ShowModal() {
     HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE);
     ::SetFocus(first ? first : Handle());
 
-    MSG message;
+    MSG message{};
     while (m_modalResult == mrNone) {
         if (Application.Terminated()) {
             m_modalResult = mrCancel;
             break;
         }
         BOOL result = GetMessageW(&message, nullptr, 0, 0);
-        if (result == 0 || result == -1) {
+        if (result == 0) {
+            // The quit message ends the dialog and is posted again for the application's loop.
             PostQuitMessage(static_cast<int>(message.wParam));
+            m_modalResult = mrCancel;
+            break;
+        }
+        if (result == -1) {
+            // GetMessage failed and filled in nothing: the dialog ends, and the application's
+            // loop meets the same failure on its own.
             m_modalResult = mrCancel;
             break;
         }

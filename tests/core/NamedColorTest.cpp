@@ -21,6 +21,9 @@ const std::vector<std::string> kColorList = {
     "10 4c0",    // 7: a space
     "1074g0",    // 8: not a hex digit
     "1074c0 ",   // 9: trailing space
+    "1074c0F",   // 10: seven digits
+    "FF000080",  // 11: eight digits
+    "0000001074c0",  // 12: twelve digits
 };
 
 TEST(NamedColorValue, ReadsRRGGBBAsAColourValue)
@@ -50,8 +53,12 @@ TEST(NamedColorValue, ReportsLinesAndIndexesItCannotUse)
         {6, "'$00' is not a valid integer value"},
         {7, "'$00c0 410' is not a valid integer value"},
         {8, "'$00g07410' is not a valid integer value"},
-        {9, "'$00c07410 ' is not a valid integer value"},
-        {10, "List index out of bounds (10)"},
+        // Longer lines are reported as read: rearranged they would give a scrambled colour.
+        {9, "'$001074c0 ' is not a valid integer value"},
+        {10, "'$001074c0F' is not a valid integer value"},
+        {11, "'$00FF000080' is not a valid integer value"},
+        {12, "'$000000001074c0' is not a valid integer value"},
+        {13, "List index out of bounds (13)"},
         {-1, "List index out of bounds (-1)"},
     };
     for (const auto& example : cases) {
@@ -73,6 +80,17 @@ TEST(NamedColorValue, LeavesTheListUnchanged)
     EXPECT_EQ(NamedColorValue(list, 2), 0x00FF0000u);
     EXPECT_EQ(NamedColorValue(list, 0), 0x00FFFF00u);
     EXPECT_EQ(list, copy);
+}
+
+TEST(ReadColorListText, KeepsOnlyTheSixteenLinesTheListUses)
+{
+    std::string text;
+    for (int line = 0; line < 40; ++line)
+        text += "00000" + std::to_string(line % 10) + "\r\n";
+    const std::vector<std::string> list = ReadColorListText(text);
+    ASSERT_EQ(list.size(), 16u);
+    EXPECT_EQ(list[15], "000005");
+    EXPECT_EQ(NamedColorValue(list, 15), 0x00050000u);
 }
 
 } // namespace

@@ -40,4 +40,45 @@ TEST(SplitLines, EndsLinesAtCRLFLoneCROrLoneLF)
     }
 }
 
+// A file read in chunks can break a line, or a CR LF pair, anywhere.
+TEST(LineSplitter, GivesTheSameLinesWhereverTheTextIsCut)
+{
+    for (const TSplitCase& example : kSplitCases) {
+        for (std::size_t pieceSize = 1; pieceSize <= example.Text.size(); ++pieceSize) {
+            SCOPED_TRACE(std::string(example.What) + ", pieces of " + std::to_string(pieceSize));
+            LineSplitter splitter;
+            for (std::size_t start = 0; start < example.Text.size() && !splitter.Done(); start += pieceSize)
+                splitter.Add(example.Text.substr(start, pieceSize));
+            EXPECT_EQ(splitter.Finish(), example.Lines);
+        }
+    }
+}
+
+TEST(LineSplitter, KeepsTheFirstLinesAndAsksForNoMoreOnceItHasThem)
+{
+    const struct {
+        const char* What;
+        std::string_view Text;
+        std::size_t MaxLines;
+        bool WantsMore;
+        std::vector<std::string> Lines;
+    } cases[] = {
+        {"more lines than kept", "a\r\nb\r\nc\r\nd"sv, 2, false, {"a", "b"}},
+        {"the last kept line ends with a lone CR", "a\rb\rc"sv, 2, false, {"a", "b"}},
+        {"exactly as many lines as kept", "a\nb\n"sv, 2, false, {"a", "b"}},
+        {"an unended last line may still grow", "a\nb"sv, 2, true, {"a", "b"}},
+        {"fewer lines than kept", "a\n"sv, 2, true, {"a"}},
+        {"a NUL ends the text early", "a\0\nb\nc"sv, 2, false, {"a"}},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.What);
+        LineSplitter splitter(example.MaxLines);
+        EXPECT_EQ(splitter.Add(example.Text), example.WantsMore);
+        if (!example.WantsMore) {
+            EXPECT_FALSE(splitter.Add("more\r\ntext\r\n"));
+        }
+        EXPECT_EQ(splitter.Finish(), example.Lines);
+    }
+}
+
 } // namespace

@@ -98,6 +98,7 @@ TEST_F(AboutHelpTest, TheAboutDialogShowsIconNameAndLinksAndClosesOnEnterOrOK) {
     ASSERT_TRUE(ReturnedToMessageLoop(app->Window()));
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == app->Window(); }));
     ASSERT_TRUE(ReturnedToMessageLoop(app->Window()));
+    ASSERT_TRUE(WaitUntil([] { return !HotKeyIsFree(VK_F6); })) << "F6 was not registered again";
     KeyPress(VK_F6);
     EXPECT_TRUE(WaitUntil([&] { return Picking(); })) << "F6 does nothing after the About dialog";
     KeyPress(VK_F6);

@@ -75,15 +75,20 @@ void RemoveTree(const std::wstring& folder) {
     RemoveDirectoryW(folder.c_str());
 }
 
-std::wstring FreshTempFolder(const std::wstring& prefix) {
+// A new folder name in `parent`, or in the temporary folder when `parent` is empty.
+std::wstring FreshFolderName(const std::wstring& parent, const std::wstring& prefix) {
     static int counter = 0;
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    return std::wstring(temp) + prefix + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
+    std::wstring base = parent + L"\\";
+    if (parent.empty()) {
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        base = temp;
+    }
+    return base + prefix + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
 }
 }  // namespace
 
-Sandbox::Sandbox() : m_folder(FreshTempFolder(L"tinctora-e2e-")) {
+Sandbox::Sandbox(const std::wstring& parent) : m_folder(FreshFolderName(parent, L"tinctora-e2e-")) {
     CreateDirectoryW(m_folder.c_str(), nullptr);
     const std::wstring source = OwnDirectory();
     for (const wchar_t* name : {L"tinctora.exe", L"color16.txt", L"help.chm"}) {
@@ -91,7 +96,7 @@ Sandbox::Sandbox() : m_folder(FreshTempFolder(L"tinctora-e2e-")) {
     }
 }
 
-Sandbox::Sandbox(const std::wstring& prefix, const std::wstring& source) : m_folder(FreshTempFolder(prefix)) {
+Sandbox::Sandbox(const std::wstring& prefix, const std::wstring& source) : m_folder(FreshFolderName(L"", prefix)) {
     CopyTree(source, m_folder);
 }
 
@@ -119,6 +124,11 @@ std::optional<std::string> Sandbox::ReadFile(const std::wstring& name) const {
 }
 
 void Sandbox::RemoveFile(const std::wstring& name) const { DeleteFileW(PathOf(name).c_str()); }
+
+void Sandbox::MakeFolder(const std::wstring& name) const {
+    DeleteFileW(PathOf(name).c_str());
+    CreateDirectoryW(PathOf(name).c_str(), nullptr);
+}
 
 Tinctora::Tinctora(const Sandbox& sandbox) : m_sandbox(sandbox) {}
 

@@ -15,10 +15,11 @@ using namespace std::chrono_literals;
 // Polls `condition` until it holds or the deadline passes.
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline = 5000ms);
 
-// A fresh temporary folder holding tinctora.exe and its data files.
+// A fresh temporary folder holding tinctora.exe and its data files, in the temporary folder or
+// in the given one.
 class Sandbox {
 public:
-    Sandbox();
+    explicit Sandbox(const std::wstring& parent = L"");
     // A fresh temporary folder whose name starts with `prefix`, holding a copy of `source` and
     // everything in it.
     Sandbox(const std::wstring& prefix, const std::wstring& source);
@@ -31,6 +32,8 @@ public:
     void WriteFile(const std::wstring& name, const std::string& bytes) const;
     std::optional<std::string> ReadFile(const std::wstring& name) const;
     void RemoveFile(const std::wstring& name) const;
+    // A folder in place of a file, as a hostile or damaged installation may have.
+    void MakeFolder(const std::wstring& name) const;
 
 private:
     std::wstring m_folder;

@@ -1,4 +1,5 @@
 // The named colours below the code fields: choosing a name shows its colour's codes.
+#include <optional>
 #include <string>
 
 #include "Fixture.h"
@@ -131,6 +132,62 @@ TEST_F(NamedColorTest, AMissingFileIsReportedAtStartAndTheWindowStillWorks) {
     ASSERT_TRUE(Tinctora::DismissMessageBox(box));
     EXPECT_EQ(Field(6), "#1074C0");
     ASSERT_TRUE(app->Close());
+}
+
+// A damaged colour file gives a message or the colours it holds, and the program goes on and ends
+// normally; a huge one is read only as far as the list's sixteen lines.
+TEST_F(NamedColorTest, AFolderEmptyBinaryOrHugeFileGivesAMessageOrItsColours) {
+    const std::wstring path = sandbox.PathOf(L"color16.txt");
+    std::string huge = "00ffff\r\n000000\r\n0000ff\r\nff00ff\r\n808080\r\n008000\r\n00ff00\r\n800000\r\n"
+                       "000080\r\n808000\r\n800080\r\nff0000\r\nc0c0c0\r\n008080\r\nffffff\r\nffff00\r\n";
+    while (huge.size() < 50 * 1024 * 1024) huge += "123456\r\nnot a colour\r\n";
+    struct Case {
+        const char* Name;
+        std::optional<std::string> File;  // none: a folder named color16.txt
+        std::string StartMessage;         // empty: none
+        int Index;
+        std::string Message;              // empty: the item shows its colour
+        const char* Html;
+    };
+    const Case cases[] = {
+        {"a folder", std::nullopt, "Cannot open file " + Narrow(path) + ".", 0, "List index out of bounds (0)", ""},
+        {"empty", std::string(), "", 0, "List index out of bounds (0)", ""},
+        // The start of a PNG file: two lines, then a NUL that ends the text.
+        {"binary, first line", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01", 19), "", 0,
+         "'$00\x89PNG' is not a valid integer value.", ""},
+        {"binary, after its NUL", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01", 19), "", 2,
+         "List index out of bounds (2)", ""},
+        {"50 MB", huge, "", 15, "", "#FFFF00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.File) sandbox.WriteFile(L"color16.txt", *c.File);
+        else sandbox.MakeFolder(L"color16.txt");
+        app = std::make_unique<Tinctora>(sandbox);
+        ASSERT_TRUE(app->StartProcess());
+        if (!c.StartMessage.empty()) {
+            HWND box = app->WaitForMessageBox(15000ms);
+            ASSERT_NE(box, nullptr) << "no message at start";
+            EXPECT_EQ(Tinctora::MessageBoxText(box), c.StartMessage);
+            ASSERT_TRUE(Tinctora::DismissMessageBox(box));
+        }
+        ASSERT_TRUE(app->WaitForMainWindow());
+        // Every creation step has run once the window shows.
+        EXPECT_EQ(app->WaitForMessageBox(0ms), nullptr) << "an unexpected message at start";
+
+        Choose(c.Index);
+        if (c.Message.empty()) {
+            EXPECT_TRUE(WaitUntil([&] { return Shows(c.Html); })) << "HTML field shows " << Field(6);
+        } else {
+            HWND box = app->WaitForMessageBox();
+            ASSERT_NE(box, nullptr) << "no message";
+            EXPECT_EQ(Tinctora::MessageBoxText(box), c.Message);
+            ASSERT_TRUE(Tinctora::DismissMessageBox(box));
+            EXPECT_EQ(Field(6), "#1074C0") << "a failed choice changed the codes";
+        }
+        ASSERT_TRUE(app->Close()) << "the program did not end normally";
+        if (!c.File) RemoveDirectoryW(path.c_str());
+    }
 }
 
 TEST_F(NamedColorTest, ADoubleClickCopiesTheNameAndNothingElse) {

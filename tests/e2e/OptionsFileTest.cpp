@@ -84,14 +84,81 @@ TEST_F(OptionsFileTest, ABadFileIsReportedAndTheProgramGoesOnWithWhatItCouldRead
     }
 }
 
-TEST_F(OptionsFileTest, AFileThatCannotBeOpenedIsReportedAndTheDefaultsAreUsed) {
+// The user's settings are in a file the program could not read: it goes on with the defaults and
+// leaves the file as it is, saying so at close only when the session changed an option.
+TEST_F(OptionsFileTest, AFileThatCannotBeReadAtStartIsReportedAndSurvivesTheSession) {
     const std::wstring path = sandbox.PathOf(L"tcr.ini");
-    sandbox.WriteFile(L"tcr.ini", OptionsFile(1, 1, 32885, 16502, 7, "HTML", "$R"));
-    // Another program has the file open and shares it with no one.
-    HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(LaunchThroughMessage(nullptr), "Cannot open file " + Narrow(path) + ".");
-    CloseHandle(held);
+    const std::string prepared = OptionsFile(1, 1, 32885, 16502, 7, "HTML", "$R");
+    const std::string notSaved = "The options were not saved, so that " + Narrow(path) +
+                                 " stays as it was: it could not be read when the program started.";
+    struct Case {
+        const char* Name;
+        bool Folder;          // tcr.ini is a folder; otherwise another program holds it, sharing it with no one
+        bool ChangeAnOption;  // the zoom goes up during the session
+    };
+    const Case cases[] = {
+        {"held without sharing, nothing changed", false, false},
+        {"held without sharing, the zoom changed", false, true},
+        {"a folder, nothing changed", true, false},
+        {"a folder, the zoom changed", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.Folder) {
+            sandbox.MakeFolder(L"tcr.ini");
+        } else {
+            sandbox.WriteFile(L"tcr.ini", prepared);
+            held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        }
+        EXPECT_EQ(LaunchThroughMessage(nullptr), "Cannot open file " + Narrow(path) + ".");
+        // Released at once: from here on nothing but the program's choice keeps the file as it is.
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        ASSERT_TRUE(app->Running());
+        EXPECT_EQ(ZoomText(), "1");
+        if (c.ChangeAnOption) {
+            ASSERT_NO_FATAL_FAILURE(Barrier());
+            EXPECT_EQ(CloseThroughMessage(), notSaved);
+        } else {
+            EXPECT_TRUE(app->Close()) << "the program did not end without a message";
+        }
+        if (c.Folder) {
+            const DWORD attributes = GetFileAttributesW(path.c_str());
+            EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
+            RemoveDirectoryW(path.c_str());
+        } else {
+            EXPECT_EQ(sandbox.ReadFile(L"tcr.ini"), prepared);
+        }
+        EXPECT_FALSE(TemporaryFileLeft());
+    }
+}
+
+// Only the first seven lines are used, so only they are read: the rest of a huge file costs nothing.
+TEST_F(OptionsFileTest, AHugeFileIsUsedForItsFirstLines) {
+    const std::string used = OptionsFile(1, 0, 117, 118, 7, "DELPHI", "$R;$G;$B");
+    std::string huge = used;
+    const std::string junk = "not a line the program reads\r\n";
+    huge.reserve(100 * 1024 * 1024);
+    while (huge.size() < 100 * 1024 * 1024) huge += junk;
+    Launch(huge.c_str());
+    huge = std::string();
+    EXPECT_FALSE(MessageBoxShown());
+    EXPECT_EQ(ZoomText(), "7");
+    EXPECT_EQ(CloseAndReadOptions(), used);
+}
+
+// A huge file without line ends is one huge bad line: the message shows its beginning and its
+// end, and the program goes on and rewrites the file at close as for any bad line.
+TEST_F(OptionsFileTest, AHugeBadLineIsReportedInShort) {
+    std::string huge(100 * 1024 * 1024, '7');
+    huge.front() = 'z';
+    sandbox.WriteFile(L"tcr.ini", huge);
+    huge = std::string();
+    const std::string message = LaunchThroughMessage(nullptr);
+    EXPECT_LT(message.size(), 1000u);
+    EXPECT_TRUE(message.starts_with("'z777")) << message;
+    EXPECT_TRUE(message.ends_with("777' is not a valid integer value.")) << message;
     ASSERT_TRUE(app->Running());
     EXPECT_EQ(ZoomText(), "1");
     EXPECT_EQ(CloseAndReadOptions(), "0\r\n0\r\n117\r\n118\r\n1\r\n\r\n");
@@ -106,6 +173,11 @@ TEST_F(OptionsFileTest, AFileThatCannotBeReplacedAtCloseIsKeptAndTheProgramStill
         std::function<void()> Clear;
     };
     const Obstacle obstacles[] = {
+        {"held without sharing",
+         [&] {
+             return CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+         },
+         [] {}},
         {"held open by another program",
          [&] {
              // Read access only, sharing reading only: no one may write, rename or delete it.
