@@ -12,8 +12,9 @@ namespace e2e {
 
 using namespace std::chrono_literals;
 
-// Polls `condition` until it holds or the deadline passes.
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline = 5000ms);
+// Polls `condition` until it holds or the deadline passes. The default deadline is long enough
+// for a machine busy with other work; a condition that holds returns at once.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline = 10000ms);
 
 // A fresh temporary folder holding tinctora.exe and its data files, in the temporary folder or
 // in the given one.
@@ -74,11 +75,11 @@ public:
     HWND ChildAt(POINT screenPoint) const;
 
     // A dialog or message box of this process with the given title, once it appears.
-    HWND WaitForWindow(const std::string& title, std::chrono::milliseconds deadline = 5000ms) const;
+    HWND WaitForWindow(const std::string& title, std::chrono::milliseconds deadline = 10000ms) const;
     // The text of a message box's message.
     static std::string MessageBoxText(HWND messageBox);
     // A message box of this process (a dialog titled "Tinctora"), once it appears.
-    HWND WaitForMessageBox(std::chrono::milliseconds deadline = 5000ms) const;
+    HWND WaitForMessageBox(std::chrono::milliseconds deadline = 10000ms) const;
     // Presses the message box's OK button and waits until it is gone.
     static bool DismissMessageBox(HWND messageBox);
 

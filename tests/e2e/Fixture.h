@@ -92,7 +92,10 @@ protected:
     // Ends picking with a left click and waits until the picker panel is back in place.
     void StopPickingAt(POINT screenPoint) {
         Click(screenPoint);
-        ASSERT_TRUE(WaitUntil([&] { return !Picking(); })) << "the pick did not end";
+        ASSERT_TRUE(WaitUntil([&] { return !Picking(); }))
+            << "the pick did not end; under the point " << screenPoint.x << "," << screenPoint.y << " lies \""
+            << WindowText(WindowFromPoint(screenPoint)) << "\", in front is \"" << WindowText(GetForegroundWindow())
+            << "\"";
         ASSERT_TRUE(WaitUntil([&] { return app->ChildAt(Panel(layout::kFields[0].Centre)) != app->Window(); }))
             << "the picker panel is not back in place";
     }

@@ -129,15 +129,18 @@ TEST_F(PickingTest, TheMagnifierShowsTheSquareOfTheZoom) {
     for (Case zoom : {Case{20, 4}, Case{10, 10}, Case{9, 10}}) {
         SCOPED_TRACE(::testing::Message() << "zoom " << zoom.Zoom);
         Launch(("0\r\n0\r\n117\r\n118\r\n" + std::to_string(zoom.Zoom) + "\r\n\r\n").c_str());
-        StartPicking();
-        PickAt(150, 150);
+        ASSERT_NO_FATAL_FAILURE(StartPicking());
         std::set<COLORREF> expected;
         int half = zoom.Side / 2;
         for (int y = 150 - half; y < 150 + half; ++y) {
             for (int x = 150 - half; x < 150 + half; ++x) expected.insert(PatternColor(x, y));
         }
-        WaitUntil([&] { return MagnifierColors() == expected; });
-        EXPECT_EQ(MagnifierColors(), expected);
+        // Both at once: a move Wine reports late from the way there must not be what is judged.
+        const std::string html = ExpectedFields(PatternColor(150, 150))[6];
+        EXPECT_TRUE(MoveUntil(POINT{kPatternRect.left + 150, kPatternRect.top + 150},
+                              [&] { return Field(6) == html && MagnifierColors() == expected; }))
+            << "HTML field shows \"" << Field(6) << "\" (expected \"" << html << "\"); the magnifier shows "
+            << MagnifierColors().size() << " colours, " << expected.size() << " expected";
         StopPickingAt(POINT{kPatternRect.left + 150, kPatternRect.top + 150});
         ASSERT_TRUE(app->Close());
     }

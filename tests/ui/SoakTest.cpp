@@ -42,6 +42,12 @@ struct SessionLength {
 class SoakTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A test process that destroyed its picker window without closing it (as in-process tests
+        // do) leaves its hot-key atoms in the global table; they are not this session's.
+        for (int number = 0; number <= 20; ++number) {
+            const std::string name = "tcrHotKey" + std::to_string(number);
+            while (ATOM atom = GlobalFindAtomA(name.c_str())) GlobalDeleteAtom(atom);
+        }
         form = std::make_unique<TMainForm>();
         form->Show();
     }
