@@ -123,8 +123,17 @@ protected:
     void PaintBackground(HDC dc, const RECT& client) override;
 
 private:
-    void SetUpCodeRow(TFlatButton& button, const char* caption, TPanel& frame, TEdit& field, int buttonLeft, int top,
-                      int buttonWidth, int frameLeft, int frameWidth);
+    // The designed place and first text of one row of the code buttons and fields.
+    struct CodeRowLayout {
+        const char* Caption;
+        int ButtonLeft, ButtonWidth, Top, FrameLeft, FrameWidth;
+        const char* DesignedText;
+    };
+    static const std::array<CodeRowLayout, 10> kCodeRows;
+    static constexpr int kMagnifierSize = 101;
+    static constexpr UINT kTrayMessage = WM_USER + 100;
+
+    void SetUpCodeRow(TFlatButton& button, TPanel& frame, TEdit& field, const CodeRowLayout& row);
     // Puts the automatic-copy text on the clipboard when automatic copy is on.
     void CopyAutomatically();
     void AddTrayIcon();

@@ -1,0 +1,102 @@
+// The picker window on the desktop: the system hot keys, the notification icon and hiding, the
+// Options and About dialogs, and the help file.
+#include "forms/tcrMain.h"
+
+#include <memory>
+
+#include "Version.h"
+#include "core/ShortCut.h"
+#include "core/tcrRWOpt.h"
+#include "forms/tcrAbout.h"
+#include "forms/tcrOpt.h"
+#include "sys/Help.h"
+#include "sys/SysHotKey.h"
+#include "sys/TrayIcon.h"
+#include "ui/Application.h"
+
+void TMainForm::RegisterHotKeys() {
+    // A pair registered while the program ends would never be released.
+    if (m_closed || Application.Terminated()) return;
+    StartStopId = RegisterSysHotKey(Options.StartStopKey, Handle());
+    CopyId = RegisterSysHotKey(Options.CopyKey, Handle());
+}
+
+void TMainForm::UnregisterHotKeys() {
+    UnregisterSysHotKey(StartStopId, Handle());
+    UnregisterSysHotKey(CopyId, Handle());
+}
+
+LRESULT TMainForm::HandleHotKey(LPARAM lParam) {
+    // Which key fired is decided by the current options, the start/stop key first.
+    std::uint16_t shortCut = HotKeyToShortCut(LOWORD(lParam), HIWORD(lParam));
+    if (shortCut == Options.StartStopKey) {
+        Show();
+        Application.BringToFront();
+        btnStartStop.Click();
+        return 1;
+    }
+    if (shortCut == Options.CopyKey) {
+        btnCopy.Click();
+        return 1;
+    }
+    return 0;
+}
+
+void TMainForm::ShowDialog(const std::function<std::unique_ptr<TForm>()>& create) {
+    // The keys are released while a dialog is open, so they cannot act behind it, and are
+    // registered again afterwards with whatever the dialog stored. The dialog is destroyed as
+    // soon as it closes.
+    UnregisterHotKeys();
+    try {
+        create()->ShowModal();
+    } catch (...) {
+        RegisterHotKeys();
+        throw;
+    }
+    RegisterHotKeys();
+}
+
+void TMainForm::btnOptClick(TObject*) {
+    ShowDialog([] { return std::make_unique<TOptForm>(); });
+}
+
+void TMainForm::btnAboutClick(TObject*) {
+    ShowDialog([] { return std::make_unique<TAboutForm>(); });
+}
+
+void TMainForm::imgHelpClick(TObject*) { OpenHelpFile(Handle()); }
+
+void TMainForm::AddTrayIcon() {
+    if (!AddNotifyIcon(Handle(), kTrayMessage, Application.Icon(), TINCTORA_DISPLAY_NAME)) return;
+    m_trayIconAdded = true;
+    // With the icon in place the program needs no taskbar button: the application's window,
+    // which owns every other, becomes a tool window. Without the icon the button stays.
+    SetWindowLongA(Application.Handle(), GWL_EXSTYLE, WS_EX_TOOLWINDOW);
+}
+
+void TMainForm::RemoveTrayIcon() {
+    m_trayIconAdded = false;
+    RemoveNotifyIcon(Handle());
+}
+
+LRESULT TMainForm::HandleTrayMessage(LPARAM lParam) {
+    if (TrayBusy) return 1;
+    TrayBusy = true;
+    struct ClearBusy {
+        ~ClearBusy() { TrayBusy = false; }
+    } clearBusy;
+    switch (static_cast<UINT>(lParam)) {
+        case WM_LBUTTONDOWN:
+            Show();
+            Application.BringToFront();
+            break;
+        case WM_RBUTTONDOWN:
+            Close();
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
+
+void TMainForm::imgMinClick(TObject*) { Hide(); }

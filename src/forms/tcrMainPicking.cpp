@@ -1,0 +1,115 @@
+// Picking: the still image of the desktop under the grown window, the capture step at every
+// pointer move (magnifier, swatch, the ten codes), the arrow keys, the zoom and Stop.
+#include "forms/tcrMain.h"
+
+#include "core/AutoCopy.h"
+#include "core/ColorCode.h"
+#include "core/DesktopGeometry.h"
+#include "core/tcrRWOpt.h"
+#include "ui/Screen.h"
+
+void TMainForm::PaintBackground(HDC dc, const RECT& client) {
+    POINT origin{0, 0};
+    ClientToScreen(Handle(), &origin);
+    m_screenImage.PaintTo(dc, TScreenPoint{origin.x, origin.y}, client);
+}
+
+void TMainForm::btnStartStopClick(TObject*) {
+    // The still image of the whole desktop that the maximized window will cover, taken first: when
+    // it cannot be taken, the error is shown and the window stays as it is.
+    std::vector<TScreenRect> monitors = Screen.MonitorRects();
+    TScreenRect desktop = VirtualScreenRect(monitors);
+    m_screenImage.Take(desktop, monitors);
+
+    TScreenPoint panel = PanelPositionInSurface(TScreenPoint{Left(), Top()}, desktop);
+    pnlForm.SetPixelPosition(panel.X, panel.Y);
+    SetWindowState(TWindowState::wsMaximized);
+    btnStartStop.SetCaption("Stop");
+    ClearCodes();
+    btnStartStop.OnClick = [this](TObject* s) { FormClick(s); };
+}
+
+void TMainForm::FormClick(TObject*) {
+    // The window goes back to where its panel is on the screen, which is where it was.
+    TScreenPoint normal = NormalWindowPosition(TScreenPoint{pnlForm.Left(), pnlForm.Top()}, m_screenImage.Area());
+    SetWindowState(TWindowState::wsNormal);
+    if (Left() != normal.X || Top() != normal.Y) SetPixelPosition(normal.X, normal.Y);
+    pnlForm.SetPixelPosition(0, 0);
+    btnStartStop.SetCaption("Start");
+    btnStartStop.OnClick = [this](TObject* s) { btnStartStopClick(s); };
+    m_screenImage.Release();
+    CopyAutomatically();
+}
+
+void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
+    // The surface exists only while the window is maximized; a move the system reports while
+    // the window changes size is not one.
+    if (!m_screenImage.Taken() || WindowState() != TWindowState::wsMaximized) return;
+    // The surface's client points are screen points moved by the window's corner, which is the
+    // desktop's corner, negative when a monitor lies left of or above the primary one.
+    POINT screen{X, Y};
+    ClientToScreen(Handle(), &screen);
+    TScreenPoint at{screen.x, screen.y};
+    int c = 50 / Options.Zoom;
+    m_screenImage.StretchSquare(at, c, imgZoom.Canvas(), kMagnifierSize, kMagnifierSize);
+    imgZoom.Changed();
+    std::uint32_t color = m_screenImage.Pixel(at);
+    lblBox.SetColor(color & 0xFFFFFF);
+    ShowColor(color);
+}
+
+void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
+    // While picking, the arrow keys move the pointer by one physical pixel (ten with Shift), so a
+    // one-pixel line can be hit exactly; the system reports the move like one of the mouse, so it
+    // is a capture step like any other. Up and Down still step the zoom while its field has the focus.
+    if (WindowState() != TWindowState::wsMaximized) return;
+    int dx = 0, dy = 0;
+    switch (Key) {
+        case VK_LEFT: dx = -1; break;
+        case VK_RIGHT: dx = 1; break;
+        case VK_UP: dy = -1; break;
+        case VK_DOWN: dy = 1; break;
+        default: return;
+    }
+    if (dy != 0 && edtZoom.Focused()) return;
+    int step = (Shift & ssShift) ? 10 : 1;
+    POINT pointer;
+    if (GetCursorPos(&pointer)) SetCursorPos(pointer.x + dx * step, pointer.y + dy * step);
+    Key = 0;
+}
+
+void TMainForm::udZoomClick(TObject*) { Options.Zoom = static_cast<std::int16_t>(udZoom.Position()); }
+
+void TMainForm::imgZoomMouseMove(TObject*, TShiftState, int X, int Y) {
+    // At another DPI the image is drawn larger than its picture; points are kept in picture pixels.
+    ZoomPointX = MulDiv(X, kMagnifierSize, imgZoom.PixelWidth());
+    ZoomPointY = MulDiv(Y, kMagnifierSize, imgZoom.PixelHeight());
+}
+
+void TMainForm::imgZoomClick(TObject*) {
+    COLORREF pixel = GetPixel(imgZoom.Canvas(), ZoomPointX, ZoomPointY);
+    std::uint32_t color = pixel == CLR_INVALID ? 0xFFFFFFFF : pixel;
+    lblBox.SetColor(color & 0xFFFFFF);
+    ShowColor(color);
+    CopyAutomatically();
+}
+
+void TMainForm::ShowColor(std::uint32_t Color) {
+    TColorCode code;
+    GetColorCode(Color, code);
+    edtR.SetText(std::to_string(code.R));
+    edtG.SetText(std::to_string(code.G));
+    edtB.SetText(std::to_string(code.B));
+    edtH.SetText(code.H);
+    edtS.SetText(code.S);
+    edtL.SetText(code.L);
+    edtHTML.SetText(code.HTML);
+    edtDELPHI.SetText(code.DELPHI);
+    edtVC.SetText(code.VC);
+    edtVB.SetText(code.VB);
+    ComposeAutoCopyText(AutoCopyText, Options, code);
+}
+
+void TMainForm::ClearCodes() {
+    for (TEdit* field : CodeFields()) field->SetText("");
+}
