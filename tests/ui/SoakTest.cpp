@@ -46,7 +46,11 @@ protected:
         // do) leaves its hot-key atoms in the global table; they are not this session's.
         for (int number = 0; number <= 20; ++number) {
             const std::string name = "tcrHotKey" + std::to_string(number);
-            while (ATOM atom = GlobalFindAtomA(name.c_str())) GlobalDeleteAtom(atom);
+            for (int reference = 0; reference < 100; ++reference) {
+                ATOM atom = GlobalFindAtomA(name.c_str());
+                if (atom == 0) break;
+                GlobalDeleteAtom(atom);
+            }
         }
         form = std::make_unique<TMainForm>();
         form->Show();
