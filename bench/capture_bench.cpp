@@ -111,7 +111,9 @@ int main(int argc, char** argv) {
     }
     int half = width / 2;
     // Moves that land on new colours (the pattern) and moves over one plain colour.
-    auto newColour = [&](int i) { form->FormMouseMove(form.get(), 0, 60 + (i * 37) % (half - 120), (i * 53) % height); };
+    auto newColour = [&](int i) {
+        form->FormMouseMove(form.get(), 0, 60 + (i * 37) % (half - 120), (i * 53) % height);
+    };
     auto sameColour = [&](int i) {
         // Below the picker window, where the virtual screen is plain black.
         form->FormMouseMove(form.get(), 0, half + 60 + (i * 37) % (half - 120), height - 320 + (i * 53) % 260);

@@ -159,9 +159,11 @@ int main(int argc, char** argv) {
     std::printf("    ratio to minimal  %8.2f\n", Median(hugeTimes) / minimalStart);
     std::printf("tinctora.exe size     %8.1f KB\n", attributes.nFileSizeLow / 1024.0);
 
-    for (const wchar_t* name : {L"tinctora.exe", L"color16.txt", L"tcr.ini"}) DeleteFileW((folder + L"\\" + name).c_str());
+    for (const wchar_t* name : {L"tinctora.exe", L"color16.txt", L"tcr.ini"})
+        DeleteFileW((folder + L"\\" + name).c_str());
     RemoveDirectoryW(folder.c_str());
-    for (const wchar_t* name : {L"tinctora.exe", L"color16.txt", L"tcr.ini"}) DeleteFileW((hugeFolder + L"\\" + name).c_str());
+    for (const wchar_t* name : {L"tinctora.exe", L"color16.txt", L"tcr.ini"})
+        DeleteFileW((hugeFolder + L"\\" + name).c_str());
     RemoveDirectoryW(hugeFolder.c_str());
     return 0;
 }

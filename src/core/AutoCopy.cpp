@@ -5,16 +5,13 @@
 #include <string_view>
 #include <utility>
 
-void ReplaceAll(std::string& S, const std::string& Token, const std::string& Value)
-{
+void ReplaceAll(std::string& S, const std::string& Token, const std::string& Value) {
     // One pass from left to right. It gives the same text as replacing the first occurrence again
     // and again from the start, because no template value ever forms a token, neither inside
     // itself nor together with its neighbours.
-    if (Token.empty())
-        return;
+    if (Token.empty()) return;
     std::size_t found = S.find(Token);
-    if (found == std::string::npos)
-        return;
+    if (found == std::string::npos) return;
 
     std::string result;
     result.reserve(S.size());
@@ -29,10 +26,8 @@ void ReplaceAll(std::string& S, const std::string& Token, const std::string& Val
     S = std::move(result);
 }
 
-void ComposeAutoCopyText(std::string& AutoCopyText, const TOptions& Settings, const TColorCode& Code)
-{
-    if (Settings.AutoCopy == 0)
-        return;
+void ComposeAutoCopyText(std::string& AutoCopyText, const TOptions& Settings, const TColorCode& Code) {
+    if (Settings.AutoCopy == 0) return;
     const std::string lastFormat = Settings.CopyMode != 0 ? "$" + Settings.LastFormat : std::string();
     const std::string& source = Settings.CopyMode != 0 ? lastFormat : Settings.CustomFormat;
 
@@ -46,11 +41,16 @@ void ComposeAutoCopyText(std::string& AutoCopyText, const TOptions& Settings, co
         const char next = dollar + 1 < source.size() ? source[dollar + 1] : '\0';
         length = 2;
         switch (next) {
-            case 'R': return &r;
-            case 'G': return &g;
-            case 'B': return &b;
-            case 'S': return &Code.S;
-            case 'L': return &Code.L;
+            case 'R':
+                return &r;
+            case 'G':
+                return &g;
+            case 'B':
+                return &b;
+            case 'S':
+                return &Code.S;
+            case 'L':
+                return &Code.L;
             case 'H':
                 if (is("$HTML")) {
                     length = 5;

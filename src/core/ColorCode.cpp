@@ -16,10 +16,7 @@ constexpr char kHexDigits[] = "0123456789ABCDEF";
 // half percent, so it is done in software to give the same texts with every compiler.
 using TX = TExtended;
 
-constexpr TX X(double Value)
-{
-    return TX::FromDouble(Value);
-}
+constexpr TX X(double Value) { return TX::FromDouble(Value); }
 
 constexpr TX kOne = X(1.0);
 constexpr TX kTwo = X(2.0);
@@ -32,8 +29,7 @@ struct TFraction {
     TX Exact;
 };
 
-const std::array<TFraction, 256>& ComponentFractions()
-{
+const std::array<TFraction, 256>& ComponentFractions() {
     static const std::array<TFraction, 256> fractions = [] {
         std::array<TFraction, 256> table{};
         for (std::size_t i = 0; i < table.size(); ++i) {
@@ -47,39 +43,33 @@ const std::array<TFraction, 256>& ComponentFractions()
 
 // The texts are written in place: a record that is reused for every pointer move keeps its
 // buffers (all of them short enough to live inside the string) and allocates nothing.
-void SetText(std::string& Target, const char* Text, std::size_t Length)
-{
+void SetText(std::string& Target, const char* Text, std::size_t Length) {
     Target.resize(Length);
     std::copy(Text, Text + Length, Target.begin());
 }
 
-void PutHex(char* Target, std::uint8_t Value)
-{
+void PutHex(char* Target, std::uint8_t Value) {
     Target[0] = kHexDigits[Value >> 4];
     Target[1] = kHexDigits[Value & 0xF];
 }
 
 // Target := Prefix + six hex digits + Suffix, in place.
-void SetHexText(std::string& Target, std::string_view Prefix, const char* Digits, std::string_view Suffix)
-{
+void SetHexText(std::string& Target, std::string_view Prefix, const char* Digits, std::string_view Suffix) {
     Target.resize(Prefix.size() + 6 + Suffix.size());
     auto next = std::copy(Prefix.begin(), Prefix.end(), Target.begin());
     next = std::copy(Digits, Digits + 6, next);
     std::copy(Suffix.begin(), Suffix.end(), next);
 }
 
-} // namespace
+}  // namespace
 
-std::string ByteToHex(std::uint8_t Value)
-{
+std::string ByteToHex(std::uint8_t Value) {
     char digits[2];
     PutHex(digits, Value);
     return std::string(digits, 2);
 }
 
-void RGBToHSLFractions(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue,
-                       double& H, double& S, double& L)
-{
+void RGBToHSLFractions(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue, double& H, double& S, double& L) {
     const auto& fractions = ComponentFractions();
     const TFraction& r = fractions[Red];
     const TFraction& g = fractions[Green];
@@ -97,28 +87,21 @@ void RGBToHSLFractions(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue,
     }
 
     const TX d = X((mx.Exact - mn.Exact).ToDouble());
-    if (L < 0.5)
-        S = (d / sum).ToDouble();
-    else
-        S = (d / (kTwo - mx.Exact - mn.Exact)).ToDouble();
+    if (L < 0.5) S = (d / sum).ToDouble();
+    else S = (d / (kTwo - mx.Exact - mn.Exact)).ToDouble();
 
     // A tie for the largest component goes to red, then to green.
-    if (r.Value == mx.Value)
-        H = ((g.Exact - b.Exact) / d).ToDouble();
-    else if (g.Value == mx.Value)
-        H = ((b.Exact - r.Exact) / d + kTwo).ToDouble();
-    else
-        H = ((r.Exact - g.Exact) / d + kFour).ToDouble();
+    if (r.Value == mx.Value) H = ((g.Exact - b.Exact) / d).ToDouble();
+    else if (g.Value == mx.Value) H = ((b.Exact - r.Exact) / d + kTwo).ToDouble();
+    else H = ((r.Exact - g.Exact) / d + kFour).ToDouble();
 
     // H / 6 is stored before 1 is added. Hues just below red stay just below 1 and so read "100"
     // rather than "0": the text rounds the fraction, it does not wrap it around the circle.
     H = (X(H) / kSix).ToDouble();
-    if (H < 0.0)
-        H = (X(H) + kOne).ToDouble();
+    if (H < 0.0) H = (X(H) + kOne).ToDouble();
 }
 
-void PercentText(double Fraction, std::string& Text)
-{
+void PercentText(double Fraction, std::string& Text) {
     // Fraction is m * 2^e exactly, so Fraction * 100 is (m * 100) * 2^e; m * 100 fits in 60 bits,
     // which lets the half be decided on the exact product. As Fraction lies in [0, 1], e <= -52.
     const auto bits = std::bit_cast<std::uint64_t>(Fraction);
@@ -136,8 +119,7 @@ void PercentText(double Fraction, std::string& Text)
     if (shift < 64) {
         percent = product >> shift;
         const std::uint64_t rest = product & ((std::uint64_t{1} << shift) - 1);
-        if (rest >= (std::uint64_t{1} << (shift - 1)))
-            ++percent;
+        if (rest >= (std::uint64_t{1} << (shift - 1))) ++percent;
     }
     // else: the product lies below 2^60 * 2^-64, far below one half.
 
@@ -151,9 +133,7 @@ void PercentText(double Fraction, std::string& Text)
     SetText(Text, begin, static_cast<std::size_t>(end - begin));
 }
 
-void RGBToHSL(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue,
-              std::string& H, std::string& S, std::string& L)
-{
+void RGBToHSL(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue, std::string& H, std::string& S, std::string& L) {
     double hue = 0.0;
     double saturation = 0.0;
     double lightness = 0.0;
@@ -163,8 +143,7 @@ void RGBToHSL(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue,
     PercentText(lightness, L);
 }
 
-void GetColorCode(std::uint32_t Color, TColorCode& Code)
-{
+void GetColorCode(std::uint32_t Color, TColorCode& Code) {
     Code.R = static_cast<std::uint8_t>(Color & 0xFF);
     Code.G = static_cast<std::uint8_t>((Color >> 8) & 0xFF);
     Code.B = static_cast<std::uint8_t>((Color >> 16) & 0xFF);

@@ -14,7 +14,8 @@ TScreenRect VirtualScreenRect(const std::vector<TScreenRect>& Monitors) {
     return spanned;
 }
 
-std::vector<TScreenRect> MonitorAreasInImage(const std::vector<TScreenRect>& Monitors, const TScreenRect& VirtualScreen) {
+std::vector<TScreenRect> MonitorAreasInImage(const std::vector<TScreenRect>& Monitors,
+                                             const TScreenRect& VirtualScreen) {
     std::vector<TScreenRect> areas;
     for (const TScreenRect& monitor : Monitors) {
         areas.push_back(TScreenRect{monitor.Left - VirtualScreen.Left, monitor.Top - VirtualScreen.Top,

@@ -29,7 +29,8 @@ TScreenRect VirtualScreenRect(const std::vector<TScreenRect>& Monitors);
 // The monitors' areas in the still image of the virtual screen, whose corner is the virtual
 // screen's origin. Only these are copied from the screen: gaps between monitors of different
 // sizes stay black.
-std::vector<TScreenRect> MonitorAreasInImage(const std::vector<TScreenRect>& Monitors, const TScreenRect& VirtualScreen);
+std::vector<TScreenRect> MonitorAreasInImage(const std::vector<TScreenRect>& Monitors,
+                                             const TScreenRect& VirtualScreen);
 
 // Where the picker panel goes inside the window grown over the virtual screen, so that it stays
 // where the window was on the screen.

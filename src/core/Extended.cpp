@@ -17,14 +17,10 @@ struct TWide {
 
 // Shifts Value right, folding every bit that falls off into bit 0 ("sticky" bit). With 64 bits
 // below the rounding position that is enough to round sums and differences correctly.
-TWide ShiftRightSticky(std::uint64_t Value, int Shift)
-{
-    if (Shift == 0)
-        return {Value, 0};
-    if (Shift < 64)
-        return {Value >> Shift, Value << (64 - Shift)};
-    if (Shift == 64)
-        return {0, Value};
+TWide ShiftRightSticky(std::uint64_t Value, int Shift) {
+    if (Shift == 0) return {Value, 0};
+    if (Shift < 64) return {Value >> Shift, Value << (64 - Shift)};
+    if (Shift == 64) return {0, Value};
     if (Shift < 128) {
         const bool lost = (Value << (128 - Shift)) != 0;
         return {0, (Value >> (Shift - 64)) | (lost ? 1u : 0u)};
@@ -33,8 +29,7 @@ TWide ShiftRightSticky(std::uint64_t Value, int Shift)
 }
 
 // Rounds a normalised 128-bit significand to its upper 64 bits, to nearest, ties to even.
-TExtended RoundToExtended(bool Negative, TWide Value, int Exponent)
-{
+TExtended RoundToExtended(bool Negative, TWide Value, int Exponent) {
     std::uint64_t significand = Value.High;
     if (Value.Low > kTopBit || (Value.Low == kTopBit && (significand & 1) != 0)) {
         if (++significand == 0) {
@@ -47,9 +42,7 @@ TExtended RoundToExtended(bool Negative, TWide Value, int Exponent)
 
 // Divides Upper:Lower by Divisor, which has bit 63 set and is greater than Upper, so that the
 // quotient fits 64 bits. Schoolbook division in two 32-bit digits (Knuth's algorithm D).
-std::uint64_t Divide128(std::uint64_t Upper, std::uint64_t Lower, std::uint64_t Divisor,
-                        std::uint64_t& Remainder)
-{
+std::uint64_t Divide128(std::uint64_t Upper, std::uint64_t Lower, std::uint64_t Divisor, std::uint64_t& Remainder) {
     constexpr std::uint64_t base = std::uint64_t{1} << 32;
     const std::uint64_t divisorHigh = Divisor >> 32;
     const std::uint64_t divisorLow = Divisor & 0xFFFFFFFF;
@@ -62,8 +55,7 @@ std::uint64_t Divide128(std::uint64_t Upper, std::uint64_t Lower, std::uint64_t 
     while (quotientHigh >= base || quotientHigh * divisorLow > ((rest << 32) | lowerHigh)) {
         --quotientHigh;
         rest += divisorHigh;
-        if (rest >= base)
-            break;
+        if (rest >= base) break;
     }
     const std::uint64_t partial = (Upper << 32) + lowerHigh - quotientHigh * Divisor;
 
@@ -72,26 +64,21 @@ std::uint64_t Divide128(std::uint64_t Upper, std::uint64_t Lower, std::uint64_t 
     while (quotientLow >= base || quotientLow * divisorLow > ((rest << 32) | lowerLow)) {
         --quotientLow;
         rest += divisorHigh;
-        if (rest >= base)
-            break;
+        if (rest >= base) break;
     }
     Remainder = (partial << 32) + lowerLow - quotientLow * Divisor;
     return (quotientHigh << 32) + quotientLow;
 }
 
-bool MagnitudeLess(const TExtended& Left, const TExtended& Right)
-{
-    if (Left.Exponent != Right.Exponent)
-        return Left.Exponent < Right.Exponent;
+bool MagnitudeLess(const TExtended& Left, const TExtended& Right) {
+    if (Left.Exponent != Right.Exponent) return Left.Exponent < Right.Exponent;
     return Left.Significand < Right.Significand;
 }
 
-} // namespace
+}  // namespace
 
-double TExtended::ToDouble() const
-{
-    if (Significand == 0)
-        return Negative ? -0.0 : 0.0;
+double TExtended::ToDouble() const {
+    if (Significand == 0) return Negative ? -0.0 : 0.0;
     std::uint64_t kept = Significand >> 11;
     const std::uint64_t dropped = Significand & 0x7FF;
     int exponent = Exponent;
@@ -102,26 +89,21 @@ double TExtended::ToDouble() const
         }
     }
     assert(exponent >= -1022 && exponent <= 1023);
-    const std::uint64_t bits = (Negative ? kTopBit : 0) |
-                               (static_cast<std::uint64_t>(exponent + 1023) << 52) |
-                               (kept & kDoubleFractionMask);
+    const std::uint64_t bits =
+        (Negative ? kTopBit : 0) | (static_cast<std::uint64_t>(exponent + 1023) << 52) | (kept & kDoubleFractionMask);
     return std::bit_cast<double>(bits);
 }
 
-TExtended operator+(const TExtended& Left, const TExtended& Right)
-{
+TExtended operator+(const TExtended& Left, const TExtended& Right) {
     if (Right.Significand == 0) {
-        if (Left.Significand == 0)
-            return {Left.Negative && Right.Negative, 0, 0};
+        if (Left.Significand == 0) return {Left.Negative && Right.Negative, 0, 0};
         return Left;
     }
-    if (Left.Significand == 0)
-        return Right;
+    if (Left.Significand == 0) return Right;
 
     TExtended larger = Left;
     TExtended smaller = Right;
-    if (MagnitudeLess(larger, smaller))
-        std::swap(larger, smaller);
+    if (MagnitudeLess(larger, smaller)) std::swap(larger, smaller);
 
     const TWide added = ShiftRightSticky(smaller.Significand, larger.Exponent - smaller.Exponent);
     TWide sum;
@@ -138,10 +120,8 @@ TExtended operator+(const TExtended& Left, const TExtended& Right)
     } else {
         sum.Low = 0 - added.Low;
         sum.High = larger.Significand - added.High - (added.Low != 0 ? 1 : 0);
-        if (sum.High == 0 && sum.Low == 0)
-            return {false, 0, 0};
-        const int shift =
-            sum.High != 0 ? std::countl_zero(sum.High) : 64 + std::countl_zero(sum.Low);
+        if (sum.High == 0 && sum.Low == 0) return {false, 0, 0};
+        const int shift = sum.High != 0 ? std::countl_zero(sum.High) : 64 + std::countl_zero(sum.Low);
         if (shift >= 64) {
             sum.High = sum.Low << (shift - 64);
             sum.Low = 0;
@@ -154,19 +134,16 @@ TExtended operator+(const TExtended& Left, const TExtended& Right)
     return RoundToExtended(larger.Negative, sum, exponent);
 }
 
-TExtended operator-(const TExtended& Left, const TExtended& Right)
-{
+TExtended operator-(const TExtended& Left, const TExtended& Right) {
     TExtended negated = Right;
     negated.Negative = !negated.Negative;
     return Left + negated;
 }
 
-TExtended operator/(const TExtended& Left, const TExtended& Right)
-{
+TExtended operator/(const TExtended& Left, const TExtended& Right) {
     assert(Right.Significand != 0);
     const bool negative = Left.Negative != Right.Negative;
-    if (Left.Significand == 0)
-        return {negative, 0, 0};
+    if (Left.Significand == 0) return {negative, 0, 0};
     if (Right.Significand == kTopBit)
         return {negative, Left.Significand, Left.Exponent - Right.Exponent};  // a power of two
 

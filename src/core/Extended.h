@@ -26,15 +26,13 @@ TExtended operator-(const TExtended& Left, const TExtended& Right);
 // Right must not be zero.
 TExtended operator/(const TExtended& Left, const TExtended& Right);
 
-constexpr TExtended TExtended::FromDouble(double Value)
-{
+constexpr TExtended TExtended::FromDouble(double Value) {
     const auto bits = std::bit_cast<std::uint64_t>(Value);
     const bool negative = (bits >> 63) != 0;
     const int field = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (field == 0) {
-        if (fraction == 0)
-            return {negative, 0, 0};
+        if (fraction == 0) return {negative, 0, 0};
         const int shift = std::countl_zero(fraction);  // subnormal
         return {negative, fraction << shift, -1074 - shift + 63};
     }

@@ -6,24 +6,20 @@
 
 #include <utility>
 
-std::vector<std::string> ReadColorListText(std::string_view Text)
-{
+std::vector<std::string> ReadColorListText(std::string_view Text) {
     LineSplitter splitter(kColorLinesUsed);
     splitter.Add(Text);
     return splitter.Finish();
 }
 
-std::uint32_t NamedColorValue(const std::vector<std::string>& ColorList, int Index)
-{
-    if (Index < 0 || static_cast<std::size_t>(Index) >= ColorList.size())
-        throw ListIndexError(Index);
+std::uint32_t NamedColorValue(const std::vector<std::string>& ColorList, int Index) {
+    if (Index < 0 || static_cast<std::size_t>(Index) >= ColorList.size()) throw ListIndexError(Index);
 
     // RRGGBB becomes BBGGRR, which read as hex is the colour value with red in the low byte.
     std::string digits = ColorList[static_cast<std::size_t>(Index)];
     // Only six digits can be rearranged; a longer line would read as a number with its top byte
     // set and its channels shifted, so it is refused like a short one, with the line as read.
-    if (digits.size() != 6)
-        throw InvalidIntegerError("$00" + digits);
+    if (digits.size() != 6) throw InvalidIntegerError("$00" + digits);
     std::swap(digits[0], digits[4]);
     std::swap(digits[1], digits[5]);
     return static_cast<std::uint32_t>(StrToInt("$00" + digits));

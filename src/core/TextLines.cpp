@@ -2,21 +2,17 @@
 
 #include <utility>
 
-std::vector<std::string> SplitLines(std::string_view Text)
-{
+std::vector<std::string> SplitLines(std::string_view Text) {
     LineSplitter splitter;
     splitter.Add(Text);
     return splitter.Finish();
 }
 
-LineSplitter::LineSplitter(std::size_t MaxLines) : m_maxLines(MaxLines)
-{
-    if (m_maxLines == 0)
-        m_done = true;
+LineSplitter::LineSplitter(std::size_t MaxLines) : m_maxLines(MaxLines) {
+    if (m_maxLines == 0) m_done = true;
 }
 
-bool LineSplitter::Add(std::string_view Piece)
-{
+bool LineSplitter::Add(std::string_view Piece) {
     std::size_t start = 0;
     while (!m_done && start < Piece.size()) {
         if (m_afterCR) {
@@ -43,19 +39,15 @@ bool LineSplitter::Add(std::string_view Piece)
     return !m_done;
 }
 
-void LineSplitter::EndLine()
-{
+void LineSplitter::EndLine() {
     m_lines.push_back(std::move(m_current));
     m_current.clear();
-    if (m_lines.size() >= m_maxLines)
-        m_done = true;
+    if (m_lines.size() >= m_maxLines) m_done = true;
 }
 
-std::vector<std::string> LineSplitter::Finish()
-{
+std::vector<std::string> LineSplitter::Finish() {
     // Text after the last line end is a line of its own; a line end at the very end adds none.
-    if (!m_current.empty() && m_lines.size() < m_maxLines)
-        m_lines.push_back(std::move(m_current));
+    if (!m_current.empty() && m_lines.size() < m_maxLines) m_lines.push_back(std::move(m_current));
     m_current.clear();
     m_done = true;
     return std::move(m_lines);

@@ -29,7 +29,7 @@ private:
 
     std::size_t m_maxLines;
     std::vector<std::string> m_lines;
-    std::string m_current;  // the line being read, without its end
+    std::string m_current;   // the line being read, without its end
     bool m_afterCR = false;  // a CR ended the last piece: an LF at the start of the next belongs to it
     bool m_done = false;
 };

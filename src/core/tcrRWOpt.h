@@ -8,9 +8,9 @@
 
 // Everything the program remembers between runs.
 struct TOptions {
-    std::uint8_t AutoCopy = 0;  // 0 off, anything else on
-    std::int32_t Zoom = 0;      // magnifier factor, 1 to 20 once read
-    std::int32_t CopyMode = 0;  // 0 custom template, anything else the last copied format
+    std::uint8_t AutoCopy = 0;       // 0 off, anything else on
+    std::int32_t Zoom = 0;           // magnifier factor, 1 to 20 once read
+    std::int32_t CopyMode = 0;       // 0 custom template, anything else the last copied format
     std::uint16_t StartStopKey = 0;  // shortcut words
     std::uint16_t CopyKey = 0;
     std::string LastFormat;    // format name of the code copied last, such as "HTML"

@@ -37,8 +37,13 @@ void MakeLink(TLabel& label) {
 
 TAboutForm::TAboutForm()
     : TModelForm(nullptr, "AboutForm"),
-      imgIcon(this, "imgIcon"), Label2(this, "Label2"), Label4(this, "Label4"), Label5(this, "Label5"),
-      lblWebSite(this, "lblWebSite"), lblEmail(this, "lblEmail"), bOK(this, "bOK") {
+      imgIcon(this, "imgIcon"),
+      Label2(this, "Label2"),
+      Label4(this, "Label4"),
+      Label5(this, "Label5"),
+      lblWebSite(this, "lblWebSite"),
+      lblEmail(this, "lblEmail"),
+      bOK(this, "bOK") {
     AboutForm = this;
     SetPixelPosition(289, 204);
     SetFrameSize(389, 230);

@@ -37,23 +37,56 @@ const std::array<TMainForm::CodeRowLayout, 10> TMainForm::kCodeRows{{
 
 TMainForm::TMainForm()
     : TModelForm(nullptr, "MainForm"),
-      imgHelp(this, "imgHelp"), imgMin(this, "imgMin"),
-      Shape3(this, "Shape3"), lblBox(this, "lblBox"), Label5(this, "Label5"), imgZoom(this, "imgZoom"),
-      Shape1(this, "Shape1"), Shape2(this, "Shape2"), Panel4(this, "Panel4"), edtZoom(this, "edtZoom"),
+      imgHelp(this, "imgHelp"),
+      imgMin(this, "imgMin"),
+      Shape3(this, "Shape3"),
+      lblBox(this, "lblBox"),
+      Label5(this, "Label5"),
+      imgZoom(this, "imgZoom"),
+      Shape1(this, "Shape1"),
+      Shape2(this, "Shape2"),
+      Panel4(this, "Panel4"),
+      edtZoom(this, "edtZoom"),
       udZoom(this, "udZoom"),
-      btnR(this, "btnR"), pnlR(this, "pnlR"), edtR(this, "edtR"),
-      btnG(this, "btnG"), pnlG(this, "pnlG"), edtG(this, "edtG"),
-      btnB(this, "btnB"), pnlB(this, "pnlB"), edtB(this, "edtB"),
-      btnH(this, "btnH"), pnlH(this, "pnlH"), edtH(this, "edtH"),
-      btnS(this, "btnS"), pnlS(this, "pnlS"), edtS(this, "edtS"),
-      btnL(this, "btnL"), pnlL(this, "pnlL"), edtL(this, "edtL"),
-      btnHTML(this, "btnHTML"), pnlHTML(this, "pnlHTML"), edtHTML(this, "edtHTML"),
-      btnDELPHI(this, "btnDELPHI"), pnlDELPHI(this, "pnlDELPHI"), edtDELPHI(this, "edtDELPHI"),
-      btnVC(this, "btnVC"), pnlVC(this, "pnlVC"), edtVC(this, "edtVC"),
-      btnVB(this, "btnVB"), pnlVB(this, "pnlVB"), edtVB(this, "edtVB"),
-      Label14(this, "Label14"), Label15(this, "Label15"), Label16(this, "Label16"), Label9(this, "Label9"),
+      btnR(this, "btnR"),
+      pnlR(this, "pnlR"),
+      edtR(this, "edtR"),
+      btnG(this, "btnG"),
+      pnlG(this, "pnlG"),
+      edtG(this, "edtG"),
+      btnB(this, "btnB"),
+      pnlB(this, "pnlB"),
+      edtB(this, "edtB"),
+      btnH(this, "btnH"),
+      pnlH(this, "pnlH"),
+      edtH(this, "edtH"),
+      btnS(this, "btnS"),
+      pnlS(this, "pnlS"),
+      edtS(this, "edtS"),
+      btnL(this, "btnL"),
+      pnlL(this, "pnlL"),
+      edtL(this, "edtL"),
+      btnHTML(this, "btnHTML"),
+      pnlHTML(this, "pnlHTML"),
+      edtHTML(this, "edtHTML"),
+      btnDELPHI(this, "btnDELPHI"),
+      pnlDELPHI(this, "pnlDELPHI"),
+      edtDELPHI(this, "edtDELPHI"),
+      btnVC(this, "btnVC"),
+      pnlVC(this, "pnlVC"),
+      edtVC(this, "edtVC"),
+      btnVB(this, "btnVB"),
+      pnlVB(this, "pnlVB"),
+      edtVB(this, "edtVB"),
+      Label14(this, "Label14"),
+      Label15(this, "Label15"),
+      Label16(this, "Label16"),
+      Label9(this, "Label9"),
       cboList(this, "cboList"),
-      btnStartStop(this, "btnStartStop"), btnCopy(this, "btnCopy"), btnOpt(this, "btnOpt"), btnAbout(this, "btnAbout") {
+      btnStartStop(this, "btnStartStop"),
+      btnCopy(this, "btnCopy"),
+      btnOpt(this, "btnOpt"),
+      btnAbout(this, "btnAbout") {
     MainForm = this;
     SetPixelPosition(842, 128);
     SetFrameSize(128, 493);
@@ -104,9 +137,10 @@ TMainForm::TMainForm()
     udZoom.SetPosition(1);
     udZoom.OnClick = [this](TObject* s) { udZoomClick(s); };
 
-    const std::array<TFlatButton*, 10> buttons{&btnR, &btnG, &btnB, &btnH, &btnS,
-                                                &btnL, &btnHTML, &btnDELPHI, &btnVC, &btnVB};
-    const std::array<TPanel*, 10> frames{&pnlR, &pnlG, &pnlB, &pnlH, &pnlS, &pnlL, &pnlHTML, &pnlDELPHI, &pnlVC, &pnlVB};
+    const std::array<TFlatButton*, 10> buttons{&btnR, &btnG,    &btnB,      &btnH,  &btnS,
+                                               &btnL, &btnHTML, &btnDELPHI, &btnVC, &btnVB};
+    const std::array<TPanel*, 10> frames{&pnlR, &pnlG,    &pnlB,      &pnlH,  &pnlS,
+                                         &pnlL, &pnlHTML, &pnlDELPHI, &pnlVC, &pnlVB};
     const std::array<TEdit*, 10> fields = CodeFields();
     for (size_t i = 0; i < kCodeRows.size(); ++i) {
         SetUpCodeRow(*buttons[i], *frames[i], *fields[i], kCodeRows[i]);
@@ -118,8 +152,8 @@ TMainForm::TMainForm()
     PlaceLabel(Label9, Panel3, 11, 205, 58, 13, "Color Name:");
 
     Place(cboList, Panel3, 12, 221, 101, 21);
-    cboList.Items = {"aqua", "black", "blue", "fuchsia", "gray", "green", "lime", "maroon",
-                     "navy", "olive", "purple", "red", "silver", "teal", "white", "yellow"};
+    cboList.Items = {"aqua", "black", "blue",   "fuchsia", "gray",   "green", "lime",  "maroon",
+                     "navy", "olive", "purple", "red",     "silver", "teal",  "white", "yellow"};
 
     PlaceGlyphButton(btnStartStop, Panel3, 326, "Start");
     btnStartStop.OnClick = [this](TObject* s) { btnStartStopClick(s); };

@@ -65,11 +65,20 @@ void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
     if (WindowState() != TWindowState::wsMaximized) return;
     int dx = 0, dy = 0;
     switch (Key) {
-        case VK_LEFT: dx = -1; break;
-        case VK_RIGHT: dx = 1; break;
-        case VK_UP: dy = -1; break;
-        case VK_DOWN: dy = 1; break;
-        default: return;
+        case VK_LEFT:
+            dx = -1;
+            break;
+        case VK_RIGHT:
+            dx = 1;
+            break;
+        case VK_UP:
+            dy = -1;
+            break;
+        case VK_DOWN:
+            dy = 1;
+            break;
+        default:
+            return;
     }
     if (dy != 0 && edtZoom.Focused()) return;
     int step = (Shift & ssShift) ? 10 : 1;

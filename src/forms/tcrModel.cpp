@@ -41,9 +41,13 @@ TModelForm::TModelForm(TComponent* owner, std::string name)
     imgTitleBar.Stretch = true;
     imgTitleBar.LoadBitmapResource(L"TITLEBAR");
     imgTitleBar.SetAlign(TAlign::alClient);
-    imgTitleBar.OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { imgTitleBarMouseDown(s, b, sh, x, y); };
+    imgTitleBar.OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        imgTitleBarMouseDown(s, b, sh, x, y);
+    };
     imgTitleBar.OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { imgTitleBarMouseMove(s, sh, x, y); };
-    imgTitleBar.OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { imgTitleBarMouseUp(s, b, sh, x, y); };
+    imgTitleBar.OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        imgTitleBarMouseUp(s, b, sh, x, y);
+    };
 
     imgExit.SetParent(&Panel1);
     imgExit.LoadBitmapResource(L"CLOSEIMAGE");

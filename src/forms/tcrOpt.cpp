@@ -35,13 +35,25 @@ void SetUpKeyFrame(TPanel& frame, TPanel& clip, THotKey& key, TWinControl& paren
 
 TOptForm::TOptForm()
     : TModelForm(nullptr, "OptForm"),
-      imgHelp(this, "imgHelp"), chkAutoCopy(this, "chkAutoCopy"),
-      GroupBox1(this, "GroupBox1"), Label1(this, "Label1"), Panel4(this, "Panel4"), Panel5(this, "Panel5"),
-      hkStartStop(this, "hkStartStop"), Label2(this, "Label2"), Panel6(this, "Panel6"), Panel7(this, "Panel7"),
+      imgHelp(this, "imgHelp"),
+      chkAutoCopy(this, "chkAutoCopy"),
+      GroupBox1(this, "GroupBox1"),
+      Label1(this, "Label1"),
+      Panel4(this, "Panel4"),
+      Panel5(this, "Panel5"),
+      hkStartStop(this, "hkStartStop"),
+      Label2(this, "Label2"),
+      Panel6(this, "Panel6"),
+      Panel7(this, "Panel7"),
       hkCopy(this, "hkCopy"),
-      grpAutoCopy(this, "grpAutoCopy"), rdo0(this, "rdo0"), rdo1(this, "rdo1"), Panel8(this, "Panel8"),
-      edtAutoCopyText(this, "edtAutoCopyText"), lblExplain(this, "lblExplain"),
-      btnOK(this, "btnOK"), btnCancel(this, "btnCancel") {
+      grpAutoCopy(this, "grpAutoCopy"),
+      rdo0(this, "rdo0"),
+      rdo1(this, "rdo1"),
+      Panel8(this, "Panel8"),
+      edtAutoCopyText(this, "edtAutoCopyText"),
+      lblExplain(this, "lblExplain"),
+      btnOK(this, "btnOK"),
+      btnCancel(this, "btnCancel") {
     SetPixelPosition(382, 194);
     SetFrameSize(391, 357);
     SetTitle("Option", 174);

@@ -52,8 +52,8 @@ void TScreenImage::Take(const TScreenRect& desktop, const std::vector<TScreenRec
     std::vector<TScreenRect> areas = MonitorAreasInImage(monitors, desktop);
     for (size_t i = 0; i < areas.size(); ++i) {
         const TScreenRect& area = areas[i];
-        if (!BitBlt(m_image->Dc.Get(), area.Left, area.Top, area.Width(), area.Height(), screen.Get(),
-                    monitors[i].Left, monitors[i].Top, SRCCOPY | CAPTUREBLT)) {
+        if (!BitBlt(m_image->Dc.Get(), area.Left, area.Top, area.Width(), area.Height(), screen.Get(), monitors[i].Left,
+                    monitors[i].Top, SRCCOPY | CAPTUREBLT)) {
             throw fail("the screen did not let itself be read");
         }
     }
@@ -72,8 +72,8 @@ void TScreenImage::PaintTo(HDC target, TScreenPoint origin, const RECT& client) 
         FillRect(target, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         return;
     }
-    BitBlt(target, m_area.Left - origin.X, m_area.Top - origin.Y, m_area.Width(), m_area.Height(), m_image->Dc.Get(),
-           0, 0, SRCCOPY);
+    BitBlt(target, m_area.Left - origin.X, m_area.Top - origin.Y, m_area.Width(), m_area.Height(), m_image->Dc.Get(), 0,
+           0, SRCCOPY);
 }
 
 std::uint32_t TScreenImage::Pixel(TScreenPoint at) const {

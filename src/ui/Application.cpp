@@ -165,8 +165,7 @@ HFONT TApplication::Font(const TFontStyle& style, UINT dpi) {
         // widths. Its scalable form, "Microsoft Sans Serif", has the same metrics and is on every
         // Windows; where it is missing (Wine), Tahoma, which has a bold of its own. Either is
         // sized so that the design's texts fit their scaled boxes.
-        static const wchar_t* const face =
-            FaceInstalled(L"Microsoft Sans Serif") ? L"Microsoft Sans Serif" : L"Tahoma";
+        static const wchar_t* const face = FaceInstalled(L"Microsoft Sans Serif") ? L"Microsoft Sans Serif" : L"Tahoma";
         logFont.lfHeight = FittedHeight(face, dpi);
         lstrcpynW(logFont.lfFaceName, face, LF_FACESIZE);
     }

@@ -24,7 +24,8 @@ RECT TFlatComboBox::WindowRectInParent() const {
 }
 
 void TFlatComboBox::HandleCreated() {
-    for (const std::string& item : Items) SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    for (const std::string& item : Items)
+        SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, Scale(ItemHeight));
     if (HWND edit = EditHandle()) SetWindowSubclass(edit, EditProc, 1, reinterpret_cast<DWORD_PTR>(this));
 }

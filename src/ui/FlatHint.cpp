@@ -51,9 +51,7 @@ void THintController::MouseOver(TControl* control) {
     if (hinted) SetTimer(m_window, kShowTimer, wasShowing ? kShortPause : kHintPause, nullptr);
 }
 
-void THintController::Cancel() {
-    Hide();
-}
+void THintController::Cancel() { Hide(); }
 
 void THintController::Forget(const TControl* control) {
     if (control != m_control) return;

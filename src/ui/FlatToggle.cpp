@@ -4,8 +4,8 @@
 #include "ui/Handles.h"
 
 namespace {
-constexpr int kBoxSize = 13;     // designed size of the box and the circle
-constexpr int kCaptionGap = 4;   // between the box and the caption
+constexpr int kBoxSize = 13;    // designed size of the box and the circle
+constexpr int kCaptionGap = 4;  // between the box and the caption
 }  // namespace
 
 TFlatToggle::TFlatToggle(TComponent* owner, std::string name)
@@ -74,7 +74,8 @@ void TFlatToggle::PaintBackground(HDC dc, const RECT& client) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ink);
     RECT text{0, 0, 0, 0};
-    DrawTextA(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextA(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &text,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     int textHeight = text.bottom;
     text.left = size + Scale(kCaptionGap);
     text.right += text.left;

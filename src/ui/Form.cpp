@@ -33,7 +33,8 @@ void CoverDesktop(HWND window) {
     TScreenRect desktop = Screen.DesktopRect();
     RECT now;
     GetWindowRect(window, &now);
-    if (now.left == desktop.Left && now.top == desktop.Top && now.right == desktop.Right && now.bottom == desktop.Bottom) {
+    if (now.left == desktop.Left && now.top == desktop.Top && now.right == desktop.Right &&
+        now.bottom == desktop.Bottom) {
         return;
     }
     SetWindowPos(window, nullptr, desktop.Left, desktop.Top, desktop.Width(), desktop.Height(),
@@ -77,9 +78,7 @@ void TForm::FillCreateParams(CreateParams& params) {
     params.Caption.assign(Caption.begin(), Caption.end());
 }
 
-RECT TForm::WindowRectInParent() const {
-    return RECT{Left(), Top(), Left() + Scale(Width()), Top() + Scale(Height())};
-}
+RECT TForm::WindowRectInParent() const { return RECT{Left(), Top(), Left() + Scale(Width()), Top() + Scale(Height())}; }
 
 void TForm::Show() {
     if (!HandleAllocated()) CreateHandle();
@@ -118,7 +117,8 @@ int TForm::ShowModal() {
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM data) -> BOOL {
-            if (IsWindowVisible(window) && IsWindowEnabled(window)) reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+            if (IsWindowVisible(window) && IsWindowEnabled(window))
+                reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&disabled));

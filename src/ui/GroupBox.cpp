@@ -24,7 +24,8 @@ void TGroupBox::PaintBackground(HDC dc, const RECT& client) {
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     if (m_caption.empty()) return;
     RECT text{0, 0, 0, 0};
-    DrawTextA(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextA(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &text,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     OffsetRect(&text, Scale(8), 0);
     RECT gap = text;
     InflateRect(&gap, Scale(2), 0);

@@ -14,8 +14,8 @@ void TImage::ReleaseCanvas() {
 
 void TImage::LoadBitmapResource(const wchar_t* name) {
     ReleaseCanvas();
-    m_bitmap.Reset(static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    m_bitmap.Reset(
+        static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     BITMAP info{};
     if (m_bitmap && GetObjectW(m_bitmap.Get(), sizeof info, &info)) m_size = SIZE{info.bmWidth, info.bmHeight};
     if (AutoSize) SetBounds(Left(), Top(), m_size.cx, m_size.cy);

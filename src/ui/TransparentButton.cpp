@@ -32,8 +32,9 @@ void TTransparentButton::Paint(HDC dc, const RECT& bounds) {
         SelectedObject selected(source.Get(), glyph);
         int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
         int glyphWidth = Scale(size.cx), glyphHeight = Scale(size.cy);
-        TransparentBlt(dc, bounds.left + (width - glyphWidth) / 2 + offset, bounds.top + (height - glyphHeight) / 2 + offset,
-                       glyphWidth, glyphHeight, source.Get(), 0, 0, size.cx, size.cy, RGB(255, 0, 255));
+        TransparentBlt(dc, bounds.left + (width - glyphWidth) / 2 + offset,
+                       bounds.top + (height - glyphHeight) / 2 + offset, glyphWidth, glyphHeight, source.Get(), 0, 0,
+                       size.cx, size.cy, RGB(255, 0, 255));
     }
     RECT text = bounds;
     OffsetRect(&text, offset, offset);

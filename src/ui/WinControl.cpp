@@ -198,9 +198,18 @@ bool TWinControl::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
     };
     TMouseButton button = TMouseButton::mbLeft;
     switch (message) {
-        case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: button = TMouseButton::mbRight; break;
-        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: button = TMouseButton::mbMiddle; break;
-        default: break;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+        case WM_RBUTTONDBLCLK:
+            button = TMouseButton::mbRight;
+            break;
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONUP:
+        case WM_MBUTTONDBLCLK:
+            button = TMouseButton::mbMiddle;
+            break;
+        default:
+            break;
     }
 
     switch (message) {
@@ -217,8 +226,12 @@ bool TWinControl::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
             target->MouseMove(shift, at.x, at.y);
             return true;
         }
-        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK: {
             Application.CancelHint();
             TControl* under = m_subclassed ? nullptr : GraphicControlAt(point);
             TControl* target = under ? under : this;
@@ -226,8 +239,9 @@ bool TWinControl::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
             m_captureControl = under;
             m_captureSelf = under == nullptr;
             POINT at = local(target);
-            bool doubleClick = (message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK) &&
-                               target->AcceptsDoubleClicks();
+            bool doubleClick =
+                (message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK) &&
+                target->AcceptsDoubleClicks();
             if (doubleClick) {
                 m_clicked = false;
                 if (button == TMouseButton::mbLeft) target->DblClick();
@@ -238,7 +252,9 @@ bool TWinControl::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return true;
         }
-        case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP: {
             TControl* target = m_captureControl ? m_captureControl : this;
             if (!m_captureControl && !m_captureSelf && !m_subclassed) {
                 TControl* under = GraphicControlAt(point);
@@ -297,9 +313,15 @@ LRESULT TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (!m_subclassed) return FALSE;  // let the child under the pointer choose
             break;
         case WM_MOUSEMOVE:
-        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
-        case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP:
-        case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK: {
             // A standard control does its own work first (focus, selection), then the events run.
             LRESULT result = m_subclassed ? DefaultHandler(message, wParam, lParam) : 0;
             HandleMouse(message, wParam, lParam);
@@ -342,7 +364,8 @@ LRESULT TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORLISTBOX:
         case WM_CTLCOLORBTN: {
             // Notifications belong to the control that sent them.
-            HWND from = message == WM_NOTIFY ? reinterpret_cast<NMHDR*>(lParam)->hwndFrom : reinterpret_cast<HWND>(lParam);
+            HWND from =
+                message == WM_NOTIFY ? reinterpret_cast<NMHDR*>(lParam)->hwndFrom : reinterpret_cast<HWND>(lParam);
             TWinControl* child = from != m_handle ? FromHandle(from) : nullptr;
             LRESULT result = 0;
             if (child && child->HandleNotification(message, wParam, lParam, result)) return result;

@@ -58,7 +58,10 @@ protected:
     // A notification (WM_COMMAND, WM_NOTIFY, WM_VSCROLL, WM_CTLCOLOR*) that this control sent
     // to its parent; true when handled, with the message result.
     virtual bool HandleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-        (void)message; (void)wParam; (void)lParam; (void)result;
+        (void)message;
+        (void)wParam;
+        (void)lParam;
+        (void)result;
         return false;
     }
     // Draws the window's own background and frame into the buffered paint DC.
@@ -85,7 +88,7 @@ private:
     std::vector<TControl*> m_controls;
     TControl* m_captureControl = nullptr;  // pressed windowless child that receives the mouse until release
     bool m_captureSelf = false;
-    bool m_clicked = false;                // left button went down on the capture target
+    bool m_clicked = false;  // left button went down on the capture target
     TControl* m_hoverControl = nullptr;
     bool m_trackingLeave = false;
 };

@@ -9,15 +9,13 @@
 namespace {
 
 // Red 16, green 116, blue 192: hue 57, saturation 85, lightness 41.
-TColorCode ExampleCode()
-{
+TColorCode ExampleCode() {
     TColorCode code;
     GetColorCode(0xC07410, code);
     return code;
 }
 
-TOptions Settings(int CopyMode, const std::string& Format)
-{
+TOptions Settings(int CopyMode, const std::string& Format) {
     TOptions settings;
     settings.AutoCopy = 1;
     settings.CopyMode = CopyMode;
@@ -25,8 +23,7 @@ TOptions Settings(int CopyMode, const std::string& Format)
     return settings;
 }
 
-TEST(ComposeAutoCopyText, ExpandsTheTemplateOfEitherMode)
-{
+TEST(ComposeAutoCopyText, ExpandsTheTemplateOfEitherMode) {
     const struct {
         int CopyMode;
         const char* Format;
@@ -63,8 +60,7 @@ TEST(ComposeAutoCopyText, ExpandsTheTemplateOfEitherMode)
     }
 }
 
-TEST(ComposeAutoCopyText, TakesTheTemplateOfTheSelectedModeOnly)
-{
+TEST(ComposeAutoCopyText, TakesTheTemplateOfTheSelectedModeOnly) {
     TOptions settings = Settings(0, "custom $R");
     settings.LastFormat = "HTML";
     std::string text;
@@ -75,8 +71,7 @@ TEST(ComposeAutoCopyText, TakesTheTemplateOfTheSelectedModeOnly)
     EXPECT_EQ(text, "#1074C0");
 }
 
-TEST(ComposeAutoCopyText, LeavesTheTextAloneWithAutomaticCopyOff)
-{
+TEST(ComposeAutoCopyText, LeavesTheTextAloneWithAutomaticCopyOff) {
     TOptions settings = Settings(0, "$R");
     settings.AutoCopy = 0;
     std::string text = "composed earlier";
@@ -84,8 +79,7 @@ TEST(ComposeAutoCopyText, LeavesTheTextAloneWithAutomaticCopyOff)
     EXPECT_EQ(text, "composed earlier");
 }
 
-TEST(ComposeAutoCopyText, ExpandsALongTemplateCompletely)
-{
+TEST(ComposeAutoCopyText, ExpandsALongTemplateCompletely) {
     std::string format;
     std::string expected;
     for (int i = 0; i < 100000; ++i) {
@@ -97,12 +91,11 @@ TEST(ComposeAutoCopyText, ExpandsALongTemplateCompletely)
     EXPECT_EQ(text, expected);
 }
 
-TEST(ComposeAutoCopyText, GivesWhatReplacingTheTokensOneAfterTheOtherGives)
-{
+TEST(ComposeAutoCopyText, GivesWhatReplacingTheTokensOneAfterTheOtherGives) {
     // Random templates built of token pieces, lone dollars and letters, expanded both ways, for
     // several colours (the Delphi code itself starts with "$").
-    const char* pieces[] = {"$", "$H", "TML", "$HTML", "$R", "$G", "$B", "$S", "$L", "$DELPHI", "$DEL", "PHI",
-                            "$VC", "$VB", "$V", "C", "B", "x", " ", "$$"};
+    const char* pieces[] = {"$",    "$H",  "TML", "$HTML", "$R", "$G", "$B", "$S", "$L", "$DELPHI",
+                            "$DEL", "PHI", "$VC", "$VB",   "$V", "C",  "B",  "x",  " ",  "$$"};
     const std::uint32_t colors[] = {0xC07410, 0x000000, 0xFFFFFF, 0x123456};
     std::uint32_t seed = 12345;
     for (int round = 0; round < 2000; ++round) {
@@ -131,8 +124,7 @@ TEST(ComposeAutoCopyText, GivesWhatReplacingTheTokensOneAfterTheOtherGives)
     }
 }
 
-TEST(ReplaceAll, ReplacesEveryOccurrenceLeftToRight)
-{
+TEST(ReplaceAll, ReplacesEveryOccurrenceLeftToRight) {
     const struct {
         const char* S;
         const char* Token;
@@ -154,4 +146,4 @@ TEST(ReplaceAll, ReplacesEveryOccurrenceLeftToRight)
     }
 }
 
-} // namespace
+}  // namespace

@@ -22,25 +22,21 @@ constexpr std::uint64_t kAllCodesDigest = 0x86528420604782D1;
 
 class TFnv1a {
 public:
-    void Add(std::string_view Text)
-    {
-        for (char character : Text)
-            AddByte(static_cast<unsigned char>(character));
+    void Add(std::string_view Text) {
+        for (char character : Text) AddByte(static_cast<unsigned char>(character));
         AddByte(0);
     }
     std::uint64_t Value() const { return m_hash; }
 
 private:
-    void AddByte(unsigned char Byte)
-    {
+    void AddByte(unsigned char Byte) {
         m_hash ^= Byte;
         m_hash *= 0x100000001B3;
     }
     std::uint64_t m_hash = 0xCBF29CE484222325;
 };
 
-TEST(ColorCodeAllColours, TextsMatchTheRecordedDigest)
-{
+TEST(ColorCodeAllColours, TextsMatchTheRecordedDigest) {
     TColorCode code;
     TFnv1a digest;
     for (std::uint32_t color = 0; color < kColourCount; ++color) {
@@ -60,16 +56,14 @@ TEST(ColorCodeAllColours, TextsMatchTheRecordedDigest)
 // in long double, stored to double. The Windows build shows its agreement through the digest.
 #if LDBL_MANT_DIG == 64 && !defined(_WIN32)
 
-bool LongDoubleHas64BitPrecision()
-{
+bool LongDoubleHas64BitPrecision() {
     volatile long double one = 1.0L;
     volatile long double tiny = 0x1p-63L;
     return one + tiny != one;
 }
 
 // The volatile store makes sure the value really is rounded to double at every assignment.
-double Store(long double Value)
-{
+double Store(long double Value) {
     volatile double stored = static_cast<double>(Value);
     return stored;
 }
@@ -80,8 +74,7 @@ struct THsl {
     double L = 0.0;
 };
 
-THsl ReferenceHsl(int Red, int Green, int Blue)
-{
+THsl ReferenceHsl(int Red, int Green, int Blue) {
     using LD = long double;
     const double r = Store(LD(Red) / 255.0L);
     const double g = Store(LD(Green) / 255.0L);
@@ -91,45 +84,35 @@ THsl ReferenceHsl(int Red, int Green, int Blue)
 
     THsl hsl;
     hsl.L = Store((LD(mx) + LD(mn)) / 2.0L);
-    if (mx == mn)
-        return hsl;
+    if (mx == mn) return hsl;
     const double d = Store(LD(mx) - LD(mn));
     hsl.S = hsl.L < 0.5 ? Store(LD(d) / (LD(mx) + LD(mn))) : Store(LD(d) / (2.0L - LD(mx) - LD(mn)));
     double h = 0.0;
-    if (r == mx)
-        h = Store((LD(g) - LD(b)) / LD(d));
-    else if (g == mx)
-        h = Store((LD(b) - LD(r)) / LD(d) + 2.0L);
-    else
-        h = Store((LD(r) - LD(g)) / LD(d) + 4.0L);
+    if (r == mx) h = Store((LD(g) - LD(b)) / LD(d));
+    else if (g == mx) h = Store((LD(b) - LD(r)) / LD(d) + 2.0L);
+    else h = Store((LD(r) - LD(g)) / LD(d) + 4.0L);
     h = Store(LD(h) / 6.0L);
-    if (h < 0.0)
-        h = Store(LD(h) + 1.0L);
+    if (h < 0.0) h = Store(LD(h) + 1.0L);
     hsl.H = h;
     return hsl;
 }
 
 // x * 100 is exact in long double (53 + 7 bits), and so is its fraction part, which decides the half.
-int ReferencePercent(double Fraction)
-{
+int ReferencePercent(double Fraction) {
     const long double product = static_cast<long double>(Fraction) * 100.0L;
     const auto whole = static_cast<int>(product);
     return product - whole >= 0.5L ? whole + 1 : whole;
 }
 
-bool SameBits(double Left, double Right)
-{
+bool SameBits(double Left, double Right) {
     return std::bit_cast<std::uint64_t>(Left) == std::bit_cast<std::uint64_t>(Right);
 }
 
-TEST(ColorCodeAllColours, AgreesWithX87LongDoubleArithmetic)
-{
-    if (!LongDoubleHas64BitPrecision())
-        GTEST_SKIP() << "the FPU does not compute with 64-bit significands here";
+TEST(ColorCodeAllColours, AgreesWithX87LongDoubleArithmetic) {
+    if (!LongDoubleHas64BitPrecision()) GTEST_SKIP() << "the FPU does not compute with 64-bit significands here";
 
     std::string percentTexts[101];
-    for (int i = 0; i <= 100; ++i)
-        percentTexts[i] = std::to_string(i);
+    for (int i = 0; i <= 100; ++i) percentTexts[i] = std::to_string(i);
 
     int mismatches = 0;
     THsl actual;
@@ -145,14 +128,13 @@ TEST(ColorCodeAllColours, AgreesWithX87LongDoubleArithmetic)
                 PercentText(actual.L, l);
                 if (SameBits(actual.H, expected.H) && SameBits(actual.S, expected.S) &&
                     SameBits(actual.L, expected.L) && h == percentTexts[ReferencePercent(expected.H)] &&
-                    s == percentTexts[ReferencePercent(expected.S)] &&
-                    l == percentTexts[ReferencePercent(expected.L)])
+                    s == percentTexts[ReferencePercent(expected.S)] && l == percentTexts[ReferencePercent(expected.L)])
                     continue;
                 if (++mismatches <= 5) {
-                    ADD_FAILURE() << "colour " << red << "," << green << "," << blue << std::hexfloat
-                                  << ": H " << actual.H << " \"" << h << "\" expected " << expected.H
-                                  << ", S " << actual.S << " \"" << s << "\" expected " << expected.S
-                                  << ", L " << actual.L << " \"" << l << "\" expected " << expected.L;
+                    ADD_FAILURE() << "colour " << red << "," << green << "," << blue << std::hexfloat << ": H "
+                                  << actual.H << " \"" << h << "\" expected " << expected.H << ", S " << actual.S
+                                  << " \"" << s << "\" expected " << expected.S << ", L " << actual.L << " \"" << l
+                                  << "\" expected " << expected.L;
                 }
             }
         }
@@ -162,4 +144,4 @@ TEST(ColorCodeAllColours, AgreesWithX87LongDoubleArithmetic)
 
 #endif
 
-} // namespace
+}  // namespace

@@ -41,8 +41,7 @@ const TColorCase kColorCases[] = {
     {0x272829, 41, 40, 39, "8", "2", "16", "#292827", "$00272829", "0x272829", "&H00272829&"},
 };
 
-TEST(GetColorCode, GivesAllTenCodesOfAColour)
-{
+TEST(GetColorCode, GivesAllTenCodesOfAColour) {
     for (const TColorCase& expected : kColorCases) {
         SCOPED_TRACE(testing::Message() << "colour 0x" << std::hex << expected.Color);
         TColorCode code;
@@ -60,8 +59,7 @@ TEST(GetColorCode, GivesAllTenCodesOfAColour)
     }
 }
 
-TEST(GetColorCode, OverwritesEveryFieldOfAReusedRecord)
-{
+TEST(GetColorCode, OverwritesEveryFieldOfAReusedRecord) {
     TColorCode code;
     GetColorCode(0x0100FF, code);
     GetColorCode(0x000000, code);
@@ -75,8 +73,7 @@ TEST(GetColorCode, OverwritesEveryFieldOfAReusedRecord)
     EXPECT_EQ(code.VB, "&H00000000&");
 }
 
-TEST(RGBToHSL, GreysHaveNoHueOrSaturation)
-{
+TEST(RGBToHSL, GreysHaveNoHueOrSaturation) {
     const struct {
         int Level;
         const char* L;
@@ -92,15 +89,14 @@ TEST(RGBToHSL, GreysHaveNoHueOrSaturation)
     }
 }
 
-TEST(RGBToHSL, TiesForTheLargestComponentGoToRedThenGreen)
-{
+TEST(RGBToHSL, TiesForTheLargestComponentGoToRedThenGreen) {
     const struct {
         int Red, Green, Blue;
         const char* H;
     } cases[] = {
-        {255, 255, 0, "17"},   // red sector: (g - b) / d / 6 = 1/6
-        {0, 255, 255, "50"},   // green sector: (b - r) / d + 2, then / 6
-        {255, 0, 255, "83"},   // red sector, negative hue wrapped by + 1
+        {255, 255, 0, "17"},  // red sector: (g - b) / d / 6 = 1/6
+        {0, 255, 255, "50"},  // green sector: (b - r) / d + 2, then / 6
+        {255, 0, 255, "83"},  // red sector, negative hue wrapped by + 1
         {200, 100, 200, "83"},
     };
     for (const auto& colour : cases) {
@@ -112,8 +108,7 @@ TEST(RGBToHSL, TiesForTheLargestComponentGoToRedThenGreen)
     }
 }
 
-TEST(RGBToHSLFractions, StayWithinTheirRanges)
-{
+TEST(RGBToHSLFractions, StayWithinTheirRanges) {
     // Hues just below red come close to 1 but never reach it; saturation reaches 1 exactly.
     double h = 0, s = 0, l = 0;
     RGBToHSLFractions(255, 0, 1, h, s, l);
@@ -127,19 +122,18 @@ TEST(RGBToHSLFractions, StayWithinTheirRanges)
     EXPECT_LT(s, 0.025);
 }
 
-TEST(PercentText, RoundsTheExactProductHalfUp)
-{
+TEST(PercentText, RoundsTheExactProductHalfUp) {
     const struct {
         double Fraction;
         const char* Text;
     } cases[] = {
         {0.0, "0"},
         {1.0, "100"},
-        {0.125, "13"},                  // 12.5 exactly
-        {0.375, "38"},                  // 37.5 exactly
-        {0.005, "1"},                   // the double lies just above 0.005
-        {0.025, "3"},                   // just above 0.025 as well
-        {0x1.9999999999999p-6, "2"},    // the double below: 2.4999999999999996
+        {0.125, "13"},                // 12.5 exactly
+        {0.375, "38"},                // 37.5 exactly
+        {0.005, "1"},                 // the double lies just above 0.005
+        {0.025, "3"},                 // just above 0.025 as well
+        {0x1.9999999999999p-6, "2"},  // the double below: 2.4999999999999996
         // The double nearest 0.995 lies just below it: a product rounded to double would read
         // 99.5 and give "100"; the exact product gives "99".
         {0.995, "99"},
@@ -154,8 +148,7 @@ TEST(PercentText, RoundsTheExactProductHalfUp)
     }
 }
 
-TEST(ByteToHex, GivesTwoUpperCaseDigits)
-{
+TEST(ByteToHex, GivesTwoUpperCaseDigits) {
     const struct {
         int Value;
         const char* Text;
@@ -166,4 +159,4 @@ TEST(ByteToHex, GivesTwoUpperCaseDigits)
     }
 }
 
-} // namespace
+}  // namespace

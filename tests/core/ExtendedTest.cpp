@@ -11,10 +11,7 @@ namespace {
 
 constexpr std::uint64_t kOne = std::uint64_t{1} << 63;
 
-TExtended X(double Value)
-{
-    return TExtended::FromDouble(Value);
-}
+TExtended X(double Value) { return TExtended::FromDouble(Value); }
 
 struct TExpected {
     bool Negative;
@@ -22,15 +19,13 @@ struct TExpected {
     int Exponent;
 };
 
-void ExpectBits(const TExtended& Actual, const TExpected& Expected)
-{
+void ExpectBits(const TExtended& Actual, const TExpected& Expected) {
     EXPECT_EQ(Actual.Negative, Expected.Negative);
     EXPECT_EQ(Actual.Significand, Expected.Significand) << std::hex << Actual.Significand;
     EXPECT_EQ(Actual.Exponent, Expected.Exponent);
 }
 
-TEST(TExtended, ConvertsDoublesExactly)
-{
+TEST(TExtended, ConvertsDoublesExactly) {
     const struct {
         double Value;
         TExpected Bits;
@@ -51,8 +46,7 @@ TEST(TExtended, ConvertsDoublesExactly)
     EXPECT_TRUE(std::signbit(X(-0.0).ToDouble()));
 }
 
-TEST(TExtended, RoundsEveryResultToNearestEven)
-{
+TEST(TExtended, RoundsEveryResultToNearestEven) {
     // The unit in the last place of 1.0 is 2^-63.
     const struct {
         const char* What;
@@ -60,15 +54,15 @@ TEST(TExtended, RoundsEveryResultToNearestEven)
         TExpected Bits;
     } cases[] = {
         {"half an ulp above an even significand rounds down", X(1.0) + X(0x1p-64), {false, kOne, 0}},
-        {"half an ulp above an odd significand rounds up", X(1.0) + X(0x1p-63) + X(0x1p-64),
-         {false, kOne + 2, 0}},
+        {"half an ulp above an odd significand rounds up", X(1.0) + X(0x1p-63) + X(0x1p-64), {false, kOne + 2, 0}},
         {"more than half an ulp rounds up", X(1.0) + X(0x1.8p-64), {false, kOne + 1, 0}},
-        {"a bit shifted far out still breaks a tie", X(1.0) - (X(0x1p-65) + X(0x1p-128)),
+        {"a bit shifted far out still breaks a tie",
+         X(1.0) - (X(0x1p-65) + X(0x1p-128)),
          {false, ~std::uint64_t{0}, -1}},
-        {"a carry out of the significand", X(0x1.fffffffffffffp0) + X(0x1.fffffffffffffp0),
+        {"a carry out of the significand",
+         X(0x1.fffffffffffffp0) + X(0x1.fffffffffffffp0),
          {false, 0xFFFFFFFFFFFFF800, 1}},
-        {"rounding up carries into the exponent", X(0x1.fffffffffffffp0) + X(0x1.ffep-53),
-         {false, kOne, 1}},
+        {"rounding up carries into the exponent", X(0x1.fffffffffffffp0) + X(0x1.ffep-53), {false, kOne, 1}},
         {"cancellation is exact", X(1.0) - X(0x1.fffffffffffffp-1), {false, kOne, -53}},
         {"x - x is +0", X(-3.0) - X(-3.0), {false, 0, 0}},
         {"one third", X(1.0) / X(3.0), {false, 0xAAAAAAAAAAAAAAAB, -2}},
@@ -83,8 +77,7 @@ TEST(TExtended, RoundsEveryResultToNearestEven)
     }
 }
 
-TEST(TExtended, ToDoubleRoundsTheSignificandToNearestEven)
-{
+TEST(TExtended, ToDoubleRoundsTheSignificandToNearestEven) {
     const struct {
         const char* What;
         TExtended Value;
@@ -105,17 +98,14 @@ TEST(TExtended, ToDoubleRoundsTheSignificandToNearestEven)
 #if LDBL_MANT_DIG == 64
 
 // Where long double is the x87 type with a 64-bit significand, it must agree bit for bit.
-bool LongDoubleHas64BitPrecision()
-{
+bool LongDoubleHas64BitPrecision() {
     volatile long double one = 1.0L;
     volatile long double tiny = 0x1p-63L;
     return one + tiny != one;
 }
 
-TEST(TExtended, AgreesWithX87LongDoubleOnRandomOperands)
-{
-    if (!LongDoubleHas64BitPrecision())
-        GTEST_SKIP() << "the FPU does not compute with 64-bit significands here";
+TEST(TExtended, AgreesWithX87LongDoubleOnRandomOperands) {
+    if (!LongDoubleHas64BitPrecision()) GTEST_SKIP() << "the FPU does not compute with 64-bit significands here";
 
     std::mt19937_64 random(20240615);
     // Operands with random significands and exponents close enough together to interact.
@@ -130,8 +120,7 @@ TEST(TExtended, AgreesWithX87LongDoubleOnRandomOperands)
         const double a = operand();
         const double b = operand();
         const double c = operand();
-        if (b == 0.0 || static_cast<long double>(c) + b == 0.0L)
-            continue;
+        if (b == 0.0 || static_cast<long double>(c) + b == 0.0L) continue;
         const long double sum = static_cast<long double>(a) + b;
         const long double difference = static_cast<long double>(a) - b;
         const long double quotient = static_cast<long double>(a) / b;
@@ -148,13 +137,11 @@ TEST(TExtended, AgreesWithX87LongDoubleOnRandomOperands)
             {"chain", (X(a) - X(b)) / (X(c) + X(b)), chain},
         };
         for (const auto& result : results) {
-            if (result.Hard == 0.0L)
-                continue;
+            if (result.Hard == 0.0L) continue;
             int exponent = 0;
             const long double fraction = std::frexp(std::fabs(result.Hard), &exponent);
             const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-            const bool same = result.Soft.Significand == significand &&
-                              result.Soft.Exponent == exponent - 1 &&
+            const bool same = result.Soft.Significand == significand && result.Soft.Exponent == exponent - 1 &&
                               result.Soft.Negative == std::signbit(result.Hard);
             const double hardDouble = static_cast<double>(result.Hard);
             if (!same || result.Soft.ToDouble() != hardDouble) {
@@ -167,4 +154,4 @@ TEST(TExtended, AgreesWithX87LongDoubleOnRandomOperands)
 
 #endif
 
-} // namespace
+}  // namespace

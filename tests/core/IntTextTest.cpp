@@ -65,8 +65,7 @@ const TIntCase kIntCases[] = {
     {"1e3", kInvalid},
 };
 
-TEST(IntText, ReadsTheIntegerSyntaxOfTheOptionsFile)
-{
+TEST(IntText, ReadsTheIntegerSyntaxOfTheOptionsFile) {
     for (const TIntCase& example : kIntCases) {
         SCOPED_TRACE(testing::Message() << "\"" << example.Text << "\"");
         std::int32_t value = kInvalid;
@@ -87,4 +86,4 @@ TEST(IntText, ReadsTheIntegerSyntaxOfTheOptionsFile)
     }
 }
 
-} // namespace
+}  // namespace

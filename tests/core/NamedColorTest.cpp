@@ -11,23 +11,22 @@
 namespace {
 
 const std::vector<std::string> kColorList = {
-    "1074c0",    // 0
-    "1074C0",    // 1
-    "FFFFFF",    // 2
-    "000000",    // 3
-    "ff0001",    // 4
-    "12345",     // 5: too short
-    "",          // 6: empty
-    "10 4c0",    // 7: a space
-    "1074g0",    // 8: not a hex digit
-    "1074c0 ",   // 9: trailing space
-    "1074c0F",   // 10: seven digits
-    "FF000080",  // 11: eight digits
+    "1074c0",        // 0
+    "1074C0",        // 1
+    "FFFFFF",        // 2
+    "000000",        // 3
+    "ff0001",        // 4
+    "12345",         // 5: too short
+    "",              // 6: empty
+    "10 4c0",        // 7: a space
+    "1074g0",        // 8: not a hex digit
+    "1074c0 ",       // 9: trailing space
+    "1074c0F",       // 10: seven digits
+    "FF000080",      // 11: eight digits
     "0000001074c0",  // 12: twelve digits
 };
 
-TEST(NamedColorValue, ReadsRRGGBBAsAColourValue)
-{
+TEST(NamedColorValue, ReadsRRGGBBAsAColourValue) {
     const struct {
         int Index;
         std::uint32_t Color;
@@ -43,8 +42,7 @@ TEST(NamedColorValue, ReadsRRGGBBAsAColourValue)
     EXPECT_EQ(code.DELPHI, "$00C07410");
 }
 
-TEST(NamedColorValue, ReportsLinesAndIndexesItCannotUse)
-{
+TEST(NamedColorValue, ReportsLinesAndIndexesItCannotUse) {
     const struct {
         int Index;
         const char* Message;
@@ -72,8 +70,7 @@ TEST(NamedColorValue, ReportsLinesAndIndexesItCannotUse)
     }
 }
 
-TEST(NamedColorValue, LeavesTheListUnchanged)
-{
+TEST(NamedColorValue, LeavesTheListUnchanged) {
     const std::vector<std::string> list = ReadColorListText("00ffff\r\n000000\r\n0000ff\r\n");
     const std::vector<std::string> copy = list;
     EXPECT_EQ(NamedColorValue(list, 0), 0x00FFFF00u);
@@ -82,15 +79,13 @@ TEST(NamedColorValue, LeavesTheListUnchanged)
     EXPECT_EQ(list, copy);
 }
 
-TEST(ReadColorListText, KeepsOnlyTheSixteenLinesTheListUses)
-{
+TEST(ReadColorListText, KeepsOnlyTheSixteenLinesTheListUses) {
     std::string text;
-    for (int line = 0; line < 40; ++line)
-        text += "00000" + std::to_string(line % 10) + "\r\n";
+    for (int line = 0; line < 40; ++line) text += "00000" + std::to_string(line % 10) + "\r\n";
     const std::vector<std::string> list = ReadColorListText(text);
     ASSERT_EQ(list.size(), 16u);
     EXPECT_EQ(list[15], "000005");
     EXPECT_EQ(NamedColorValue(list, 15), 0x00050000u);
 }
 
-} // namespace
+}  // namespace

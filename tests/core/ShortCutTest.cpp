@@ -6,20 +6,19 @@
 
 namespace {
 
-TEST(ShortCut, WordsFromHotKeyMessages)
-{
+TEST(ShortCut, WordsFromHotKeyMessages) {
     const struct {
         std::uint16_t Modifiers;
         std::uint16_t Key;
         std::uint16_t ShortCut;
     } cases[] = {
-        {0, 0x75, 0x0075},                                 // F6
-        {kModShift, 0x76, 0x2076},                         // Shift+F7
-        {kModControl | kModAlt, 0x75, 0xC075},             // Ctrl+Alt+F6
+        {0, 0x75, 0x0075},                      // F6
+        {kModShift, 0x76, 0x2076},              // Shift+F7
+        {kModControl | kModAlt, 0x75, 0xC075},  // Ctrl+Alt+F6
         {kModShift | kModControl | kModAlt, 0x41, 0xE041},
-        {kModWin, 0x75, 0x0075},                           // the Windows key is not part of a word
-        {kModAlt | 0x4000, 0x75, 0x8075},                  // nor is any other flag
-        {kModAlt, 0x9000, 0x1000},                         // sums wrap in 16 bits
+        {kModWin, 0x75, 0x0075},           // the Windows key is not part of a word
+        {kModAlt | 0x4000, 0x75, 0x8075},  // nor is any other flag
+        {kModAlt, 0x9000, 0x1000},         // sums wrap in 16 bits
     };
     for (const auto& example : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << example.Modifiers << " " << example.Key);
@@ -27,8 +26,7 @@ TEST(ShortCut, WordsFromHotKeyMessages)
     }
 }
 
-TEST(ShortCut, RegistrationSplitsAWordIntoModifiersAndKey)
-{
+TEST(ShortCut, RegistrationSplitsAWordIntoModifiersAndKey) {
     const struct {
         std::uint16_t ShortCut;
         unsigned Modifiers;
@@ -51,8 +49,7 @@ TEST(ShortCut, RegistrationSplitsAWordIntoModifiersAndKey)
     }
 }
 
-TEST(ShortCut, HotKeyControlConversions)
-{
+TEST(ShortCut, HotKeyControlConversions) {
     const struct {
         std::uint8_t Key;
         std::uint8_t Flags;
@@ -62,7 +59,7 @@ TEST(ShortCut, HotKeyControlConversions)
         {0x76, kHotKeyFlagShift, 0x2076},
         {0x75, kHotKeyFlagControl | kHotKeyFlagAlt, 0xC075},
         {0x2E, kHotKeyFlagControl | kHotKeyFlagExt, 0x402E},  // the extended-key flag is dropped
-        {0, kHotKeyFlagControl, 0},                            // no key, no word
+        {0, kHotKeyFlagControl, 0},                           // no key, no word
     };
     for (const auto& example : toWord) {
         SCOPED_TRACE(testing::Message() << std::hex << int{example.Key} << " " << int{example.Flags});
@@ -89,4 +86,4 @@ TEST(ShortCut, HotKeyControlConversions)
     }
 }
 
-} // namespace
+}  // namespace

@@ -32,8 +32,7 @@ const TSplitCase kSplitCases[] = {
     {"a NUL first", "\0a\r\n"sv, {}},
 };
 
-TEST(SplitLines, EndsLinesAtCRLFLoneCROrLoneLF)
-{
+TEST(SplitLines, EndsLinesAtCRLFLoneCROrLoneLF) {
     for (const TSplitCase& example : kSplitCases) {
         SCOPED_TRACE(example.What);
         EXPECT_EQ(SplitLines(example.Text), example.Lines);
@@ -41,8 +40,7 @@ TEST(SplitLines, EndsLinesAtCRLFLoneCROrLoneLF)
 }
 
 // A file read in chunks can break a line, or a CR LF pair, anywhere.
-TEST(LineSplitter, GivesTheSameLinesWhereverTheTextIsCut)
-{
+TEST(LineSplitter, GivesTheSameLinesWhereverTheTextIsCut) {
     for (const TSplitCase& example : kSplitCases) {
         for (std::size_t pieceSize = 1; pieceSize <= example.Text.size(); ++pieceSize) {
             SCOPED_TRACE(std::string(example.What) + ", pieces of " + std::to_string(pieceSize));
@@ -54,8 +52,7 @@ TEST(LineSplitter, GivesTheSameLinesWhereverTheTextIsCut)
     }
 }
 
-TEST(LineSplitter, KeepsTheFirstLinesAndAsksForNoMoreOnceItHasThem)
-{
+TEST(LineSplitter, KeepsTheFirstLinesAndAsksForNoMoreOnceItHasThem) {
     const struct {
         const char* What;
         std::string_view Text;
@@ -81,4 +78,4 @@ TEST(LineSplitter, KeepsTheFirstLinesAndAsksForNoMoreOnceItHasThem)
     }
 }
 
-} // namespace
+}  // namespace

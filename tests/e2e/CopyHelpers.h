@@ -40,8 +40,16 @@ inline std::vector<std::string> CrLfLines(const std::string& text) {
 inline std::vector<std::string> CodeTexts(COLORREF color) {
     TColorCode code;
     GetColorCode(color, code);
-    return {std::to_string(code.R), std::to_string(code.G), std::to_string(code.B), code.H, code.S, code.L,
-            code.HTML, code.DELPHI, code.VC, code.VB};
+    return {std::to_string(code.R),
+            std::to_string(code.G),
+            std::to_string(code.B),
+            code.H,
+            code.S,
+            code.L,
+            code.HTML,
+            code.DELPHI,
+            code.VC,
+            code.VB};
 }
 
 // Keeps the clipboard open on a window of our own, as a program in the middle of using it.

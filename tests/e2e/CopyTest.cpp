@@ -11,10 +11,14 @@ enum class Route { CodeButton, ClickThenCopy, DoubleClick, CtrlC };
 
 const char* RouteName(Route route) {
     switch (route) {
-        case Route::CodeButton: return "code button";
-        case Route::ClickThenCopy: return "click, then Copy";
-        case Route::DoubleClick: return "double-click";
-        case Route::CtrlC: return "Ctrl+C";
+        case Route::CodeButton:
+            return "code button";
+        case Route::ClickThenCopy:
+            return "click, then Copy";
+        case Route::DoubleClick:
+            return "double-click";
+        case Route::CtrlC:
+            return "Ctrl+C";
     }
     return "?";
 }
@@ -146,12 +150,9 @@ TEST_F(CopyTest, CtrlCopiesWithCOrKeypadThreeWhateverShiftAndAltDo) {
         bool Copies;
     };
     const Case cases[] = {
-        {"Ctrl+C", 'C', true, false, false, true},
-        {"Ctrl+Shift+C", 'C', true, true, false, true},
-        {"Ctrl+Alt+C", 'C', true, false, true, true},
-        {"Ctrl+keypad 3", VK_NUMPAD3, true, false, false, true},
-        {"C", 'C', false, false, false, false},
-        {"Shift+C", 'C', false, true, false, false},
+        {"Ctrl+C", 'C', true, false, false, true},    {"Ctrl+Shift+C", 'C', true, true, false, true},
+        {"Ctrl+Alt+C", 'C', true, false, true, true}, {"Ctrl+keypad 3", VK_NUMPAD3, true, false, false, true},
+        {"C", 'C', false, false, false, false},       {"Shift+C", 'C', false, true, false, false},
         {"Ctrl+D", 'D', true, false, false, false},
     };
     const size_t html = 6, red = 0;
@@ -176,7 +177,7 @@ TEST_F(CopyTest, TheCopiedFormatIsSavedAndTheCopyButtonCopiesItAfterARestart) {
         const char* Saved;
     };
     const Case cases[] = {
-        {Route::CodeButton, 7, "DELPHI"}, {Route::CodeButton, 8, "VC"},     {Route::DoubleClick, 0, "R"},
+        {Route::CodeButton, 7, "DELPHI"}, {Route::CodeButton, 8, "VC"},      {Route::DoubleClick, 0, "R"},
         {Route::CtrlC, 5, "L"},           {Route::ClickThenCopy, 6, "HTML"},
     };
     for (const Case& c : cases) {

@@ -51,8 +51,7 @@ protected:
     HWND OpenDialog(POINT button, const std::string& title) {
         EXPECT_TRUE(WaitUntil([&] {
             return IsWindowVisible(app->Window()) && IsWindowEnabled(app->Window()) && !Picking() && PanelInPlace();
-        }))
-            << "the picker window is not ready for a click";
+        })) << "the picker window is not ready for a click";
         ClickAt(Panel(button));
         HWND dialog = app->WaitForWindow(title);
         EXPECT_NE(dialog, nullptr) << "the dialog \"" << title << "\" did not appear";

@@ -104,7 +104,8 @@ struct ModifierKey {
     std::uint16_t Bit;
     WORD Key;
 };
-constexpr ModifierKey kModifierKeys[] = {{kShortCutCtrl, VK_CONTROL}, {kShortCutShift, VK_SHIFT}, {kShortCutAlt, VK_MENU}};
+constexpr ModifierKey kModifierKeys[] = {
+    {kShortCutCtrl, VK_CONTROL}, {kShortCutShift, VK_SHIFT}, {kShortCutAlt, VK_MENU}};
 
 void SendKey(WORD key, bool up) {
     INPUT input{};
@@ -159,8 +160,10 @@ bool PressShortCut(std::uint16_t shortCut, const std::function<bool()>& seen) {
         ReleaseModifiers();
         if (shown) return true;
         if (!lost || attempt == kAttempts) return false;
-        std::fprintf(stderr, "note: a modifier of shortcut %u was released by the system before the key acted; "
-                             "pressing it again\n", shortCut);
+        std::fprintf(stderr,
+                     "note: a modifier of shortcut %u was released by the system before the key acted; "
+                     "pressing it again\n",
+                     shortCut);
     }
 }
 

@@ -121,8 +121,8 @@ private:
 
 // Designed places in the dialog's client panel.
 namespace options_layout {
-constexpr POINT kCheckBox{32 + 6, 20 + 8};            // centre of the check box's box
-constexpr POINT kAutoCopyGroup{32 + 4, 41 + 4};       // inside the group's frame, under no child
+constexpr POINT kCheckBox{32 + 6, 20 + 8};       // centre of the check box's box
+constexpr POINT kAutoCopyGroup{32 + 4, 41 + 4};  // inside the group's frame, under no child
 constexpr POINT kShortCutGroup{32 + 4, 187 + 4};
 constexpr POINT kCustomFormatRadio{32 + 24 + 6, 41 + 21 + 8};  // centre of the circle
 constexpr POINT kLastFormatRadio{32 + 24 + 6, 41 + 93 + 8};

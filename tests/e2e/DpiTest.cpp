@@ -34,7 +34,8 @@ protected:
     }
     std::vector<std::string> Fields() const {
         std::vector<std::string> texts;
-        for (const layout::Field& field : layout::kFields) texts.push_back(WindowText(app->ChildAt(PanelAt(field.Centre))));
+        for (const layout::Field& field : layout::kFields)
+            texts.push_back(WindowText(app->ChildAt(PanelAt(field.Centre))));
         return texts;
     }
     bool PointerAt(POINT expected) const {

@@ -34,7 +34,8 @@ TEST_F(TinctoraTest, StartsAsTheBorderlessFrameWithItsDrawnTitleBar) {
     // The bold white title "TCR" over the gradient.
     bool white = false;
     for (int y = 4; y < 17 && !white; ++y) {
-        for (int x = 7; x < 32 && !white; ++x) white = ScreenPixel(app->ClientToScreenPoint(x, y)) == RGB(255, 255, 255);
+        for (int x = 7; x < 32 && !white; ++x)
+            white = ScreenPixel(app->ClientToScreenPoint(x, y)) == RGB(255, 255, 255);
     }
     EXPECT_TRUE(white) << "no white title text";
 
@@ -110,8 +111,9 @@ TEST_F(TinctoraTest, AfterAnOutsideMoveDragStartAndStopGoOnFromTheNewPlace) {
     // Another program moves the window, as a script or the system would.
     ASSERT_TRUE(SetWindowPos(window, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
     ASSERT_TRUE(WaitUntil([&] { return app->WindowRect().left == 300 && app->WindowRect().top == 200; }));
-    ASSERT_TRUE(WaitUntil([&] { return ScreenPixel(POINT{300 + 45, 200 + 1}) == Rgb(0x0F6FAF); }))
-        << "the window is not shown at its new place";
+    ASSERT_TRUE(WaitUntil([&] {
+        return ScreenPixel(POINT{300 + 45, 200 + 1}) == Rgb(0x0F6FAF);
+    })) << "the window is not shown at its new place";
 
     // A drag along a diagonal. The program records the grab point at the first move it sees, and
     // moves that reach it together may merge into one: keep moving until the window follows.
@@ -153,8 +155,9 @@ TEST_F(TinctoraTest, AfterAnOutsideMoveDragStartAndStopGoOnFromTheNewPlace) {
     ASSERT_TRUE(WaitUntil([&] { return IsZoomed(window) != FALSE; })) << "Start did not enter picking mode";
     POINT field = app->PanelPoint(layout::kFields[0].Centre.x, layout::kFields[0].Centre.y);
     EXPECT_TRUE(WaitUntil([&] { return app->ChildAt(field) != window; })) << "the panel left its place";
-    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(POINT{moved.left + 45, moved.top + 1}) == Rgb(0x0F6FAF); }))
-        << "the title bar is not where the window was";
+    EXPECT_TRUE(WaitUntil([&] {
+        return ScreenPixel(POINT{moved.left + 45, moved.top + 1}) == Rgb(0x0F6FAF);
+    })) << "the title bar is not where the window was";
     startStop();
     ASSERT_TRUE(WaitUntil(normalAgain)) << "Stop did not end picking mode";
     RECT after = app->WindowRect();

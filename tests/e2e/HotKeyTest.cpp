@@ -28,13 +28,15 @@ TEST_F(HotKeyTest, TheKeysOfTheOptionsFileStartStopAndCopyWhileAnotherWindowHasT
         DWORD sequence = MarkClipboard();
 
         EXPECT_TRUE(PressElsewhere(keys.Copy, [&] { return ClipboardChangedTo(sequence, kDesignedHtml); }))
-            << "the copy key copied nothing; the clipboard holds \"" << ClipboardText().value_or("<unreadable>") << "\"";
+            << "the copy key copied nothing; the clipboard holds \"" << ClipboardText().value_or("<unreadable>")
+            << "\"";
         EXPECT_FALSE(Picking());
 
         ASSERT_TRUE(PressElsewhere(keys.StartStop, [&] { return Picking(); }))
             << "the start/stop key did not start a pick";
         EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == app->Window(); }))
-            << "the picker window was not brought to the front; in front: \"" << WindowText(GetForegroundWindow()) << "\"";
+            << "the picker window was not brought to the front; in front: \"" << WindowText(GetForegroundWindow())
+            << "\"";
         ASSERT_TRUE(PressElsewhere(keys.StartStop, [&] { return PickEndedNow(); }))
             << "the start/stop key did not end the pick";
         EXPECT_TRUE(IsWindowVisible(app->Window()));

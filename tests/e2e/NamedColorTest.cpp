@@ -138,15 +138,16 @@ TEST_F(NamedColorTest, AMissingFileIsReportedAtStartAndTheWindowStillWorks) {
 // normally; a huge one is read only as far as the list's sixteen lines.
 TEST_F(NamedColorTest, AFolderEmptyBinaryOrHugeFileGivesAMessageOrItsColours) {
     const std::wstring path = sandbox.PathOf(L"color16.txt");
-    std::string huge = "00ffff\r\n000000\r\n0000ff\r\nff00ff\r\n808080\r\n008000\r\n00ff00\r\n800000\r\n"
-                       "000080\r\n808000\r\n800080\r\nff0000\r\nc0c0c0\r\n008080\r\nffffff\r\nffff00\r\n";
+    std::string huge =
+        "00ffff\r\n000000\r\n0000ff\r\nff00ff\r\n808080\r\n008000\r\n00ff00\r\n800000\r\n"
+        "000080\r\n808000\r\n800080\r\nff0000\r\nc0c0c0\r\n008080\r\nffffff\r\nffff00\r\n";
     while (huge.size() < 50 * 1024 * 1024) huge += "123456\r\nnot a colour\r\n";
     struct Case {
         const char* Name;
         std::optional<std::string> File;  // none: a folder named color16.txt
         std::string StartMessage;         // empty: none
         int Index;
-        std::string Message;              // empty: the item shows its colour
+        std::string Message;  // empty: the item shows its colour
         const char* Html;
     };
     const Case cases[] = {

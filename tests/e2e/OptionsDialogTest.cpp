@@ -62,8 +62,8 @@ TEST_F(OptionsDialogTest, ShowsTheOptionsAndOKStoresExactlyWhatItShows) {
         EXPECT_EQ(dialog.HotKeyValue(dialog.StartStopKey()), c.StartStop);
         EXPECT_EQ(dialog.HotKeyValue(dialog.CopyKey()), c.Copy);
         EXPECT_EQ(dialog.TemplateText(), c.Template);
-        for (HWND control : {dialog.AutoCopyGroup(), dialog.CustomFormatRadio(), dialog.LastFormatRadio(),
-                             dialog.TemplateEdit()}) {
+        for (HWND control :
+             {dialog.AutoCopyGroup(), dialog.CustomFormatRadio(), dialog.LastFormatRadio(), dialog.TemplateEdit()}) {
             EXPECT_EQ(IsWindowEnabled(control) != FALSE, c.Ticked) << "class " << Narrow(ClassOf(control));
         }
 
@@ -214,7 +214,8 @@ TEST_F(OptionsDialogTest, OKStoresEveryChangeAndChangedKeysWorkAsSoonAsTheDialog
     ASSERT_TRUE(PressElsewhere(kCtrl | VK_F8, [&] { return Picking(); }))
         << "the new start/stop key does not start a pick";
     EXPECT_EQ(ClipboardText().value_or("<unreadable>"), "none") << "the old copy key still copies";
-    ASSERT_TRUE(PressShortCut(kCtrl | VK_F8, [&] { return PickEndedNow(); })) << "the new start/stop key does not end the pick";
+    ASSERT_TRUE(PressShortCut(kCtrl | VK_F8, [&] { return PickEndedNow(); }))
+        << "the new start/stop key does not end the pick";
     ASSERT_TRUE(app->Close());
     EXPECT_EQ(OptionsFile(), "1\r\n1\r\n16503\r\n16420\r\n1\r\nHTML\r\nab\r\n");
 }
@@ -225,8 +226,8 @@ TEST_F(OptionsDialogTest, WhileOpenTheHotKeysAreOrdinaryKeysAndEnterAndEscapeDoN
     OptionsDialog dialog = OpenOptions();
     ASSERT_TRUE(dialog.Open());
     // Enter and Escape on every control; the Tab after them shows that they have been handled.
-    const HWND stops[] = {dialog.AutoCopyCheck(), dialog.StartStopKey(), dialog.CopyKey(), dialog.CustomFormatRadio(),
-                          dialog.TemplateEdit(), dialog.AutoCopyCheck()};
+    const HWND stops[] = {dialog.AutoCopyCheck(),     dialog.StartStopKey(), dialog.CopyKey(),
+                          dialog.CustomFormatRadio(), dialog.TemplateEdit(), dialog.AutoCopyCheck()};
     for (size_t stop = 0; stop + 1 < std::size(stops); ++stop) {
         ASSERT_TRUE(WaitUntil([&] { return FocusOf(dialog.Window()) == stops[stop]; })) << "stop " << stop;
         KeyPress(VK_RETURN);

@@ -68,8 +68,8 @@ TEST_F(OptionsFileTest, ABadFileIsReportedAndTheProgramGoesOnWithWhatItCouldRead
     const Case cases[] = {
         {"letters in line 3", "0\r\n1\r\nF6\r\n118\r\n4\r\nHTML\r\n", "'F6' is not a valid integer value.",
          "0\r\n1\r\n117\r\n118\r\n1\r\n\r\n"},
-        {"trailing space in line 5", "0\r\n5\r\n117\r\n16502\r\n4 \r\nVC\r\nx\r\n", "'4 ' is not a valid integer value.",
-         "0\r\n5\r\n117\r\n16502\r\n1\r\n\r\n"},
+        {"trailing space in line 5", "0\r\n5\r\n117\r\n16502\r\n4 \r\nVC\r\nx\r\n",
+         "'4 ' is not a valid integer value.", "0\r\n5\r\n117\r\n16502\r\n1\r\n\r\n"},
         {"empty line 1", "\r\n0\r\n117\r\n118\r\n4\r\nHTML\r\n", "'' is not a valid integer value.",
          "0\r\n0\r\n117\r\n118\r\n1\r\n\r\n"},
         {"three lines only", "0\r\n2\r\n117\r\n", "List index out of bounds (3)", "0\r\n2\r\n117\r\n118\r\n1\r\n\r\n"},

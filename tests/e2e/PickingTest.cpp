@@ -11,9 +11,7 @@ namespace {
 
 constexpr RECT kPatternRect{100, 100, 400, 400};
 
-COLORREF PatternColor(int x, int y) {
-    return RGB((x * 5 + 17) & 0xFF, (y * 3 + 40) & 0xFF, (x + y * 7) & 0xFF);
-}
+COLORREF PatternColor(int x, int y) { return RGB((x * 5 + 17) & 0xFF, (y * 3 + 40) & 0xFF, (x + y * 7) & 0xFF); }
 COLORREF OtherColor(int, int) { return RGB(200, 30, 90); }
 // One-pixel lines: odd columns are red, odd rows green, and blue changes along every line, so
 // each pixel near another has a colour of its own.
@@ -22,8 +20,16 @@ COLORREF LineColor(int x, int y) { return RGB(x % 2 ? 255 : 0, y % 2 ? 255 : 0, 
 std::vector<std::string> ExpectedFields(COLORREF color) {
     TColorCode code;
     GetColorCode(color, code);
-    return {std::to_string(code.R), std::to_string(code.G), std::to_string(code.B), code.H, code.S, code.L,
-            code.HTML, code.DELPHI, code.VC, code.VB};
+    return {std::to_string(code.R),
+            std::to_string(code.G),
+            std::to_string(code.B),
+            code.H,
+            code.S,
+            code.L,
+            code.HTML,
+            code.DELPHI,
+            code.VC,
+            code.VB};
 }
 
 // The colours shown in a screen rectangle, read in one go.

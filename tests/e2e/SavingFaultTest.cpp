@@ -17,7 +17,7 @@ TEST_F(SavingFaultTest, AFullDiskOrAReadOnlyFolderLeavesTheOldFileIntact) {
     const std::string prepared = OptionsFile(0, 0, 117, 118, 4, "HTML", "$R");
     struct Case {
         const char* Name;
-        bool Full;  // otherwise the disk is made read-only
+        bool Full;            // otherwise the disk is made read-only
         const char* Message;  // "%s": the path of tcr.ini
     };
     // The new text goes to a temporary file first: a full disk refuses its bytes, a read-only one

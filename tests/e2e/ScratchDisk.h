@@ -16,8 +16,8 @@ public:
     explicit ScratchDisk(int megabytes) {
         const std::string id = std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++s_count);
         m_unixPath = "/tmp/tinctora-e2e-disk-" + id;
-        m_mounted = Run("mkdir -p " + m_unixPath + " && mount -t tmpfs -o size=" + std::to_string(megabytes) + "m tmpfs " +
-                        m_unixPath);
+        m_mounted = Run("mkdir -p " + m_unixPath + " && mount -t tmpfs -o size=" + std::to_string(megabytes) +
+                        "m tmpfs " + m_unixPath);
     }
     ~ScratchDisk() {
         if (m_mounted) Run("umount -l " + m_unixPath + " && rmdir " + m_unixPath);
@@ -34,7 +34,8 @@ public:
 
     // Writes a file until the disk takes no more, down to the last byte.
     static bool Fill(const std::wstring& path) {
-        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE file =
+            CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) return false;
         static const std::string block(64 * 1024, 'x');
         for (DWORD size = static_cast<DWORD>(block.size()); size > 0; size /= 2) {
@@ -69,7 +70,8 @@ private:
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
         const std::wstring markerPath = WindowsPath(marker);
-        bool done = WaitUntil([&] { return GetFileAttributesW(markerPath.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000ms);
+        bool done =
+            WaitUntil([&] { return GetFileAttributesW(markerPath.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000ms);
         DeleteFileW(markerPath.c_str());
         return done;
     }

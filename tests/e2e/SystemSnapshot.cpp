@@ -29,7 +29,8 @@ void AddKey(HKEY parent, const std::wstring& path, const std::string& name, std:
         DWORD nameLength = static_cast<DWORD>(valueName.size());
         DWORD dataLength = static_cast<DWORD>(data.size());
         DWORD type = 0;
-        LONG result = RegEnumValueW(key, index, valueName.data(), &nameLength, nullptr, &type, data.data(), &dataLength);
+        LONG result =
+            RegEnumValueW(key, index, valueName.data(), &nameLength, nullptr, &type, data.data(), &dataLength);
         if (result == ERROR_MORE_DATA) {
             data.resize(dataLength);
             --index;

@@ -70,7 +70,8 @@ std::vector<TrayIcon> TrayIcons() {
             GetWindowThreadProcessId(window, &owner);
             wchar_t className[32];
             GetClassNameW(window, className, 32);
-            if (owner == search->Shell && lstrcmpiW(className, TOOLTIPS_CLASSW) == 0) search->Tooltips.push_back(window);
+            if (owner == search->Shell && lstrcmpiW(className, TOOLTIPS_CLASSW) == 0)
+                search->Tooltips.push_back(window);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
@@ -110,7 +111,8 @@ public:
 
     TrayIcon WaitForIcon() {
         std::optional<TrayIcon> icon;
-        EXPECT_TRUE(WaitUntil([&] { return (icon = OurIcon()).has_value(); })) << "no icon with the tip \"Tinctora 1.2\"";
+        EXPECT_TRUE(WaitUntil([&] { return (icon = OurIcon()).has_value(); }))
+            << "no icon with the tip \"Tinctora 1.2\"";
         return icon.value_or(TrayIcon{});
     }
     bool Visible() const { return IsWindowVisible(app->Window()) != FALSE; }

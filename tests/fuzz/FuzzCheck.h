@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-inline void FuzzCheck(bool holds, const char* what)
-{
+inline void FuzzCheck(bool holds, const char* what) {
     if (!holds) {
         std::fprintf(stderr, "check failed: %s\n", what);
         std::abort();

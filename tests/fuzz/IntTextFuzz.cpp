@@ -9,8 +9,7 @@
 #include <cstring>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     const std::string text(reinterpret_cast<const char*>(Data), Size);
     std::int32_t value = 0;
     const bool valid = TryStrToInt(text, value);

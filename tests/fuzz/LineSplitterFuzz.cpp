@@ -9,10 +9,8 @@
 #include <string_view>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
-{
-    if (Size < 2)
-        return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+    if (Size < 2) return 0;
     // The first byte is the chunk size, the second the number of lines kept, the rest the text.
     const std::size_t pieceSize = Data[0] % 16 + 1;
     const std::size_t maxLines = Data[1] % 10;
@@ -21,15 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     LineSplitter splitter(maxLines);
     std::size_t start = 0;
     for (; start < text.size(); start += pieceSize) {
-        if (!splitter.Add(text.substr(start, pieceSize)))
-            break;
+        if (!splitter.Add(text.substr(start, pieceSize))) break;
     }
     const bool stoppedEarly = start < text.size();
     const std::vector<std::string> lines = splitter.Finish();
 
     std::vector<std::string> expected = SplitLines(text);
-    if (expected.size() > maxLines)
-        expected.resize(maxLines);
+    if (expected.size() > maxLines) expected.resize(maxLines);
     FuzzCheck(lines == expected, "the pieces give the first lines of the whole text");
     if (stoppedEarly) {
         std::vector<std::string> allLines = SplitLines(text);

@@ -14,15 +14,13 @@
 namespace {
 
 // The first occurrence replaced again and again, searching from the start each time.
-void ReplaceAllPlainly(std::string& S, const std::string& Token, const std::string& Value)
-{
+void ReplaceAllPlainly(std::string& S, const std::string& Token, const std::string& Value) {
     for (std::size_t at = S.find(Token); at != std::string::npos; at = S.find(Token))
         S.replace(at, Token.size(), Value);
 }
 
 // The tokens in the order the program replaces them, with their values for one colour.
-std::vector<std::pair<std::string, std::string>> Tokens(const TColorCode& Code)
-{
+std::vector<std::pair<std::string, std::string>> Tokens(const TColorCode& Code) {
     return {
         {"$HTML", Code.HTML}, {"$R", IntToStr(Code.R)}, {"$G", IntToStr(Code.G)}, {"$B", IntToStr(Code.B)},
         {"$H", Code.H},       {"$S", Code.S},           {"$L", Code.L},           {"$DELPHI", Code.DELPHI},
@@ -30,12 +28,10 @@ std::vector<std::pair<std::string, std::string>> Tokens(const TColorCode& Code)
     };
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
-{
-    if (Size < 4)
-        return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+    if (Size < 4) return 0;
     // The first three bytes are the colour, the fourth picks the mode, the rest is the template.
     TColorCode code;
     GetColorCode(static_cast<std::uint32_t>(Data[0] | Data[1] << 8 | Data[2] << 16), code);
@@ -49,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::string source = settings.CopyMode != 0 ? "$" + text : text;
 
     std::string plainly = source;
-    for (const auto& [token, value] : Tokens(code))
-        ReplaceAllPlainly(plainly, token, value);
+    for (const auto& [token, value] : Tokens(code)) ReplaceAllPlainly(plainly, token, value);
     std::string composed = "left from before";
     ComposeAutoCopyText(composed, settings, code);
     FuzzCheck(composed == plainly, "one pass gives what plain replacement gives");

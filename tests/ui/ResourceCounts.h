@@ -13,9 +13,9 @@ namespace uitest {
 
 struct ResourceCounts {
     long GdiObjects = 0;
-    long Windows = 0;        // windows of this thread, child windows included
+    long Windows = 0;  // windows of this thread, child windows included
     long KernelHandles = 0;
-    long HotKeyAtoms = 0;    // global atoms named as the program names its hot keys
+    long HotKeyAtoms = 0;         // global atoms named as the program names its hot keys
     double PrivateMegabytes = 0;  // committed private memory
 
     bool SameObjects(const ResourceCounts& other) const {

@@ -105,8 +105,7 @@ TEST_F(SoakTest, ALongSessionKeepsNoResources) {
     const uitest::ResourceCounts after = uitest::CountResources(HotKeyCounter);
 
     std::printf("soak: %d capture steps in %d picks, %d openings of each dialog, %d of %d copies\n",
-                session.Picks * session.StepsPerPick, session.Picks, session.DialogOpenings, copied,
-                session.Copies);
+                session.Picks * session.StepsPerPick, session.Picks, session.DialogOpenings, copied, session.Copies);
     std::printf("soak: before %s\nsoak: after  %s\n", before.Text().c_str(), after.Text().c_str());
     EXPECT_GT(before.GdiObjects, 0) << "the GDI objects could not be counted";
     EXPECT_EQ(before.HotKeyAtoms, 2);

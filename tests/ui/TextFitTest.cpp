@@ -58,8 +58,8 @@ TEST_F(PickerTextTest, EveryCaptionFitsItsBox) {
     std::vector<Case> cases;
     WindowDC screen(nullptr);
     for (TLabel* label : {&form->Label5, &form->Label9, &form->Label14}) {
-        cases.push_back({label, label->Caption(), label->DrawingFont(screen.Get()), label->PixelWidth(),
-                         label->PixelHeight()});
+        cases.push_back(
+            {label, label->Caption(), label->DrawingFont(screen.Get()), label->PixelWidth(), label->PixelHeight()});
     }
     for (const TFlatButton* button : {&form->btnR, &form->btnHTML, &form->btnDELPHI, &form->btnVC, &form->btnVB}) {
         cases.push_back({button, button->Caption(), regular, button->PixelWidth(), button->PixelHeight()});
@@ -86,8 +86,9 @@ TEST_F(PickerTextTest, TheCodesFitTheirFields) {
         TEdit* Field;
         const char* Text;
     } cases[] = {
-        {&form->edtR, "255"},           {&form->edtH, "100"},          {&form->edtHTML, "#1074C0"},
-        {&form->edtDELPHI, "$00C07410"}, {&form->edtVC, "0xC07410"},    {&form->edtVB, "&H00C07410&"},
+        {&form->edtR, "255"},        {&form->edtH, "100"},
+        {&form->edtHTML, "#1074C0"}, {&form->edtDELPHI, "$00C07410"},
+        {&form->edtVC, "0xC07410"},  {&form->edtVB, "&H00C07410&"},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.Field->Name() + " \"" + item.Text + "\"");
