@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ googletest                      # native core build and tests
+  clang-format                              # the house style, checked by the test command
   g++-mingw-w64-x86-64-posix                # cross build of tinctora.exe
   wine wine64                               # running the exe on Linux
   fonts-wine                                # Wine's MS Sans Serif and Tahoma, so texts measure as designed

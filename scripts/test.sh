@@ -10,6 +10,9 @@ cd "$root"
 scripts/setup.sh
 jobs="$(nproc)"
 
+# The house style (.clang-format): a difference fails here, with the difference shown.
+scripts/check-format.sh
+
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
