@@ -59,4 +59,5 @@ xdotool mousemove 703 301
 sleep 1  # the capture step and its paint
 "$WINE" "$bin/screenshot.exe" 'Z:'"${root//\//\\}"'\docs\picking.png' 600 110 380 520
 xdotool key F6
+python3 scripts/recompress-png.py docs/picker.png docs/picking.png
 echo "make-screenshots: wrote docs/picker.png and docs/picking.png"
