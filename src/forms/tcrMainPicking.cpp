@@ -60,8 +60,8 @@ void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
 
 void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
     // While picking, the arrow keys move the pointer by one physical pixel (ten with Shift), so a
-    // one-pixel line can be hit exactly; the system reports the move like one of the mouse, so it
-    // is a capture step like any other. Up and Down still step the zoom while its field has the focus.
+    // one-pixel line can be hit exactly, and the capture step runs for the new place as for a
+    // mouse move. Up and Down still step the zoom while its field has the focus.
     if (WindowState() != TWindowState::wsMaximized) return;
     int dx = 0, dy = 0;
     switch (Key) {
@@ -83,7 +83,16 @@ void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
     if (dy != 0 && edtZoom.Focused()) return;
     int step = (Shift & ssShift) ? 10 : 1;
     POINT pointer;
-    if (GetCursorPos(&pointer)) SetCursorPos(pointer.x + dx * step, pointer.y + dy * step);
+    if (GetCursorPos(&pointer)) {
+        SetCursorPos(pointer.x + dx * step, pointer.y + dy * step);
+        // The system may also report the move as a mouse move, late or (under Wine, when the
+        // program moved the pointer itself) not at all: the capture step runs here, over the
+        // surface only, as a mouse move would. A second one for the same place changes nothing.
+        if (GetCursorPos(&pointer) && WindowFromPoint(pointer) == Handle()) {
+            ScreenToClient(Handle(), &pointer);
+            FormMouseMove(this, Shift, pointer.x, pointer.y);
+        }
+    }
     Key = 0;
 }
 
