@@ -16,9 +16,12 @@ PatternWindow::PatternWindow(RECT screenRect, const std::function<COLORREF(int x
     }();
     (void)registered;
     Fill(colorAt);
-    m_window = CreateWindowExW(WS_EX_TOOLWINDOW, L"TinctoraTestPattern", L"pattern", WS_POPUP, screenRect.left,
-                               screenRect.top, screenRect.right - screenRect.left, screenRect.bottom - screenRect.top,
-                               nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    // A picture on the screen, never a window that takes the focus: Wine activates, and so raises
+    // over the capture surface, a window to which the X server hands the focus late (for one, when
+    // an earlier program's window is destroyed).
+    m_window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"TinctoraTestPattern", L"pattern", WS_POPUP,
+                               screenRect.left, screenRect.top, screenRect.right - screenRect.left,
+                               screenRect.bottom - screenRect.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     ShowWindow(m_window, SW_SHOWNOACTIVATE);
     UpdateWindow(m_window);
     WaitUntil([this] { return Shown(); });
