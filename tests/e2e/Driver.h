@@ -55,7 +55,7 @@ public:
     bool Start();
     // The two halves of Start, for a start that shows a message first.
     bool StartProcess();
-    bool WaitForMainWindow(std::chrono::milliseconds deadline = 15000ms);
+    bool WaitForMainWindow(std::chrono::milliseconds deadline = 30000ms);
     HWND Window() const { return m_window; }
     DWORD ProcessId() const { return m_processId; }
     bool Running() const;

@@ -26,7 +26,12 @@ protected:
     void Launch(const char* ini = nullptr) {
         if (ini) sandbox.WriteFile(L"tcr.ini", ini);
         app = std::make_unique<Tinctora>(sandbox);
-        ASSERT_TRUE(app->Start()) << "the picker window did not appear";
+        ASSERT_TRUE(app->Start()) << "the picker window did not appear"
+                                  << (app->Running() ? "; the program still runs" : "; the program has ended")
+                                  << (app->WaitForMessageBox(0ms)
+                                          ? "; it shows the message \"" +
+                                                Tinctora::MessageBoxText(app->WaitForMessageBox(0ms)) + "\""
+                                          : std::string());
     }
 
     POINT Panel(POINT designed) const { return app->PanelPoint(designed.x, designed.y); }
