@@ -2,9 +2,8 @@
 #include <set>
 #include <vector>
 
-#include "Fixture.h"
+#include "CopyHelpers.h"
 #include "PatternWindow.h"
-#include "core/ColorCode.h"
 
 namespace e2e {
 namespace {
@@ -16,21 +15,6 @@ COLORREF OtherColor(int, int) { return RGB(200, 30, 90); }
 // One-pixel lines: odd columns are red, odd rows green, and blue changes along every line, so
 // each pixel near another has a colour of its own.
 COLORREF LineColor(int x, int y) { return RGB(x % 2 ? 255 : 0, y % 2 ? 255 : 0, (x * 16 + y * 3) & 0xFF); }
-
-std::vector<std::string> ExpectedFields(COLORREF color) {
-    TColorCode code;
-    GetColorCode(color, code);
-    return {std::to_string(code.R),
-            std::to_string(code.G),
-            std::to_string(code.B),
-            code.H,
-            code.S,
-            code.L,
-            code.HTML,
-            code.DELPHI,
-            code.VC,
-            code.VB};
-}
 
 // The colours shown in a screen rectangle, read in one go.
 std::vector<COLORREF> ScreenArea(RECT area) {
@@ -62,7 +46,7 @@ protected:
     void StartPicking() { ClickStart(POINT{kPatternRect.left + 1, kPatternRect.top + 1}); }
     // Moves over a pattern pixel and waits until the HTML field shows its code.
     void PickAt(int x, int y, COLORREF (*colorAt)(int, int) = PatternColor) {
-        std::string html = ExpectedFields(colorAt(x, y))[6];
+        std::string html = CodeTexts(colorAt(x, y))[6];
         ASSERT_TRUE(MoveUntil(POINT{kPatternRect.left + x, kPatternRect.top + y}, [&] { return Field(6) == html; }))
             << "HTML field shows \"" << Field(6) << "\", not \"" << html << "\"";
     }
@@ -84,7 +68,7 @@ TEST_F(PickingTest, TheFieldsTheSwatchAndTheMagnifierFollowThePixelUnderThePoint
     for (POINT at : {POINT{10, 10}, POINT{150, 73}, POINT{290, 290}, POINT{0, 200}}) {
         SCOPED_TRACE(::testing::Message() << "pattern pixel " << at.x << "," << at.y);
         PickAt(at.x, at.y);
-        EXPECT_EQ(Fields(), ExpectedFields(PatternColor(at.x, at.y)));
+        EXPECT_EQ(Fields(), CodeTexts(PatternColor(at.x, at.y)));
         EXPECT_EQ(ScreenPixel(Panel(layout::kSwatch)), PatternColor(at.x, at.y));
         // At zoom 1 the pointer's own pixel lies under the cross-hair's crossing; its neighbours show.
         EXPECT_TRUE(WaitUntil([&] { return MagnifierColors().count(PatternColor(at.x + 5, at.y + 5)) == 1; }))
@@ -111,7 +95,7 @@ TEST_F(PickingTest, TheFieldsTheSwatchAndTheMagnifierFollowThePixelUnderThePoint
     EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(app->ClientToScreenPoint(45, 1)) == RGB(0x0F, 0x6F, 0xAF); }));
     EXPECT_EQ(ScreenPixel(app->ClientToScreenPoint(0, 0)), 0u);
     // The fields keep the last colour.
-    EXPECT_EQ(Fields(), ExpectedFields(PatternColor(20, 20)));
+    EXPECT_EQ(Fields(), CodeTexts(PatternColor(20, 20)));
     ASSERT_TRUE(app->Close());
 }
 
@@ -142,7 +126,7 @@ TEST_F(PickingTest, TheMagnifierShowsTheSquareOfTheZoom) {
             for (int x = 150 - half; x < 150 + half; ++x) expected.insert(PatternColor(x, y));
         }
         // Both at once: a move Wine reports late from the way there must not be what is judged.
-        const std::string html = ExpectedFields(PatternColor(150, 150))[6];
+        const std::string html = CodeTexts(PatternColor(150, 150))[6];
         EXPECT_TRUE(MoveUntil(POINT{kPatternRect.left + 150, kPatternRect.top + 150},
                               [&] { return Field(6) == html && MagnifierColors() == expected; }))
             << "HTML field shows \"" << Field(6) << "\" (expected \"" << html << "\"); the magnifier shows "
@@ -173,7 +157,7 @@ TEST_F(PickingTest, ArrowKeysMoveThePointerByOnePixelAndWithShiftByTen) {
         at = POINT{at.x + step.Dx, at.y + step.Dy};
         SCOPED_TRACE(::testing::Message() << "to pattern pixel " << at.x << "," << at.y);
         KeyPress(step.Key, false, step.Shift);
-        EXPECT_TRUE(WaitUntil([&] { return Fields() == ExpectedFields(LineColor(at.x, at.y)); }))
+        EXPECT_TRUE(WaitUntil([&] { return Fields() == CodeTexts(LineColor(at.x, at.y)); }))
             << "HTML field shows " << Field(6);
         POINT pointer{};
         GetCursorPos(&pointer);
@@ -214,7 +198,7 @@ TEST_F(PickingTest, AMagnifierClickInNormalStatePicksFromTheFreshWhiteImage) {
     Launch();
     Click(Panel(POINT{layout::kMagnifier.left + 5, layout::kMagnifier.top + 5}));
     EXPECT_TRUE(WaitUntil([&] { return Field(6) == "#FFFFFF"; }));
-    EXPECT_EQ(Fields(), ExpectedFields(RGB(255, 255, 255)));
+    EXPECT_EQ(Fields(), CodeTexts(RGB(255, 255, 255)));
     EXPECT_FALSE(Picking());
     EXPECT_EQ(ScreenPixel(Panel(layout::kSwatch)), RGB(255, 255, 255));
     ASSERT_TRUE(app->Close());
