@@ -91,10 +91,16 @@ std::wstring FreshFolderName(const std::wstring& parent, const std::wstring& pre
 }  // namespace
 
 Sandbox::Sandbox(const std::wstring& parent) : m_folder(FreshFolderName(parent, L"tinctora-e2e-")) {
-    CreateDirectoryW(m_folder.c_str(), nullptr);
+    // A folder of the same name may be left from a run that was stopped: process ids come back.
+    RemoveTree(m_folder);
+    if (!CreateDirectoryW(m_folder.c_str(), nullptr)) {
+        m_problem = "the folder could not be made (error " + std::to_string(GetLastError()) + ")";
+    }
     const std::wstring source = OwnDirectory();
     for (const wchar_t* name : {L"tinctora.exe", L"color16.txt", L"help.chm"}) {
-        CopyFileW((source + L"\\" + name).c_str(), PathOf(name).c_str(), FALSE);
+        if (!CopyFileW((source + L"\\" + name).c_str(), PathOf(name).c_str(), FALSE)) {
+            m_problem += "; " + Narrow(name) + " could not be copied (error " + std::to_string(GetLastError()) + ")";
+        }
     }
 }
 
@@ -155,6 +161,7 @@ bool Tinctora::StartProcess() {
     startup.cb = sizeof startup;
     if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         m_sandbox.Folder().c_str(), &startup, &m_process)) {
+        m_startError = GetLastError();
         return false;
     }
     m_processId = m_process.dwProcessId;

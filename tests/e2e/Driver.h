@@ -35,9 +35,12 @@ public:
     void RemoveFile(const std::wstring& name) const;
     // A folder in place of a file, as a hostile or damaged installation may have.
     void MakeFolder(const std::wstring& name) const;
+    // What went wrong while the folder was made, or empty.
+    const std::string& Problem() const { return m_problem; }
 
 private:
     std::wstring m_folder;
+    std::string m_problem;
 };
 
 // The folder of the test program, where the build puts tinctora.exe and its data files.
@@ -56,6 +59,8 @@ public:
     // The two halves of Start, for a start that shows a message first.
     bool StartProcess();
     bool WaitForMainWindow(std::chrono::milliseconds deadline = 30000ms);
+    // The system's error code when the process could not be created, or 0.
+    DWORD StartError() const { return m_startError; }
     HWND Window() const { return m_window; }
     DWORD ProcessId() const { return m_processId; }
     bool Running() const;
@@ -85,6 +90,7 @@ public:
 
 private:
     const Sandbox& m_sandbox;
+    DWORD m_startError = 0;
     PROCESS_INFORMATION m_process{};
     DWORD m_processId = 0;
     HWND m_window = nullptr;

@@ -11,6 +11,15 @@
 
 namespace e2e {
 
+// Waits until the screen shows `color` at `screenPoint`: a control paints after the texts it
+// goes with have changed, when its paint message comes.
+inline ::testing::AssertionResult ScreenShows(POINT screenPoint, COLORREF color) {
+    if (WaitUntil([&] { return ScreenPixel(screenPoint) == color; })) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the screen shows 0x" << std::hex << ScreenPixel(screenPoint) << " at "
+                                         << std::dec << screenPoint.x << "," << screenPoint.y << ", not 0x" << std::hex
+                                         << color;
+}
+
 // A fresh folder and a started tinctora.exe for each test; the program must have ended by the
 // end of the test, or it is ended and the test fails.
 class TinctoraTest : public ::testing::Test {
@@ -27,6 +36,10 @@ protected:
         if (ini) sandbox.WriteFile(L"tcr.ini", ini);
         app = std::make_unique<Tinctora>(sandbox);
         ASSERT_TRUE(app->Start()) << "the picker window did not appear"
+                                  << (app->StartError() ? "; the process could not be created (error " +
+                                                              std::to_string(app->StartError()) + ")"
+                                                        : std::string())
+                                  << (sandbox.Problem().empty() ? "" : "; " + sandbox.Problem())
                                   << (app->Running() ? "; the program still runs" : "; the program has ended")
                                   << (app->WaitForMessageBox(0ms)
                                           ? "; it shows the message \"" +
@@ -100,9 +113,27 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return !Picking(); }))
             << "the pick did not end; under the point " << screenPoint.x << "," << screenPoint.y << " lies \""
             << WindowText(WindowFromPoint(screenPoint)) << "\", in front is \"" << WindowText(GetForegroundWindow())
-            << "\"";
+            << "\"; " << ProgramInputState();
         ASSERT_TRUE(WaitUntil([&] { return app->ChildAt(Panel(layout::kFields[0].Centre)) != app->Window(); }))
             << "the picker panel is not back in place";
+    }
+
+    // Which of the program's windows has the mouse capture and the focus, and where its window is.
+    std::string ProgramInputState() const {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetWindowThreadProcessId(app->Window(), nullptr), &info);
+        RECT window = app->WindowRect();
+        POINT pointer{};
+        GetCursorPos(&pointer);
+        return (::testing::Message() << "the pointer is at " << pointer.x << "," << pointer.y
+                                     << ", the program's window is at " << window.left << "," << window.top << " to "
+                                     << window.right << "," << window.bottom << ", its mouse capture "
+                                     << (info.hwndCapture ? "\"" + WindowText(info.hwndCapture) + "\"" : "none")
+                                     << ", its focus "
+                                     << (info.hwndFocus ? "\"" + WindowText(info.hwndFocus) + "\"" : "none")
+                                     << ", its thread's flags 0x" << std::hex << info.flags)
+            .GetString();
     }
 
     std::string ZoomText() const { return app->TextAt(layout::kZoomEdit.x, layout::kZoomEdit.y); }

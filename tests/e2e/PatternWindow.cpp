@@ -1,5 +1,7 @@
 #include "PatternWindow.h"
 
+#include <cstdio>
+
 #include "Driver.h"
 
 namespace e2e {
@@ -16,12 +18,16 @@ PatternWindow::PatternWindow(RECT screenRect, const std::function<COLORREF(int x
     }();
     (void)registered;
     Fill(colorAt);
-    // A picture on the screen, never a window that takes the focus: Wine activates, and so raises
-    // over the capture surface, a window to which the X server hands the focus late (for one, when
-    // an earlier program's window is destroyed).
-    m_window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"TinctoraTestPattern", L"pattern", WS_POPUP,
-                               screenRect.left, screenRect.top, screenRect.right - screenRect.left,
-                               screenRect.bottom - screenRect.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    // A picture on the screen and nothing more. Input passes through it (layered and
+    // transparent): under Wine the server was seen handing a click at a point the capture surface
+    // covered to the pattern window beneath it, and the pick did not end. It is disabled, so the
+    // system never activates it when the program's window goes (WS_EX_NOACTIVATE alone does not
+    // keep Wine from choosing it).
+    m_window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_LAYERED | WS_EX_TRANSPARENT,
+                               L"TinctoraTestPattern", L"pattern", WS_POPUP | WS_DISABLED, screenRect.left,
+                               screenRect.top, screenRect.right - screenRect.left, screenRect.bottom - screenRect.top,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    SetLayeredWindowAttributes(m_window, 0, 255, LWA_ALPHA);
     ShowWindow(m_window, SW_SHOWNOACTIVATE);
     UpdateWindow(m_window);
     WaitUntil([this] { return Shown(); });
@@ -81,6 +87,10 @@ LRESULT CALLBACK PatternWindow::WindowProc(HWND window, UINT message, WPARAM wPa
         return 0;
     }
     if (message == WM_ERASEBKGND) return 1;
+    // Should the system still activate it, the failure that follows can say why.
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
+        std::fprintf(stderr, "[pattern window] the system made it the active window\n");
+    }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 

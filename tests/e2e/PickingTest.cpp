@@ -69,7 +69,7 @@ TEST_F(PickingTest, TheFieldsTheSwatchAndTheMagnifierFollowThePixelUnderThePoint
         SCOPED_TRACE(::testing::Message() << "pattern pixel " << at.x << "," << at.y);
         PickAt(at.x, at.y);
         EXPECT_EQ(Fields(), CodeTexts(PatternColor(at.x, at.y)));
-        EXPECT_EQ(ScreenPixel(Panel(layout::kSwatch)), PatternColor(at.x, at.y));
+        EXPECT_TRUE(ScreenShows(Panel(layout::kSwatch), PatternColor(at.x, at.y)));
         // At zoom 1 the pointer's own pixel lies under the cross-hair's crossing; its neighbours show.
         EXPECT_TRUE(WaitUntil([&] { return MagnifierColors().count(PatternColor(at.x + 5, at.y + 5)) == 1; }))
             << "the magnifier does not show the pixels around the pointer";
@@ -200,7 +200,7 @@ TEST_F(PickingTest, AMagnifierClickInNormalStatePicksFromTheFreshWhiteImage) {
     EXPECT_TRUE(WaitUntil([&] { return Field(6) == "#FFFFFF"; }));
     EXPECT_EQ(Fields(), CodeTexts(RGB(255, 255, 255)));
     EXPECT_FALSE(Picking());
-    EXPECT_EQ(ScreenPixel(Panel(layout::kSwatch)), RGB(255, 255, 255));
+    EXPECT_TRUE(ScreenShows(Panel(layout::kSwatch), RGB(255, 255, 255)));
     ASSERT_TRUE(app->Close());
 }
 
