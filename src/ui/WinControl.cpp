@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <unordered_map>
 
 #include "ui/Application.h"
@@ -21,6 +22,51 @@ constexpr wchar_t kWindowClass[] = L"TinctoraWindow";
 std::unordered_map<HWND, TWinControl*>& Objects() {
     static std::unordered_map<HWND, TWinControl*> objects;
     return objects;
+}
+
+// The off-screen buffer that paints draw into, one for all windows of the thread and kept
+// between paints: making a DC and a bitmap compatible with the display costs several round trips
+// to the window server (under Wine), more than the drawing of a small area. It grows to the
+// largest area drawn up to kKeptPixels; a larger area gets a buffer of its own for that paint.
+class PaintBuffer {
+public:
+    static constexpr long long kKeptPixels = 512 * 512;
+
+    // A DC holding a bitmap of at least width by height, or nullptr while the buffer is in use.
+    HDC Acquire(int width, int height) {
+        if (m_inUse || static_cast<long long>(width) * height > kKeptPixels) return nullptr;
+        if (!m_dc) m_dc.emplace(nullptr);
+        if (width > m_width || height > m_height) {
+            m_selection.reset();
+            m_width = std::max(width, m_width);
+            m_height = std::max(height, m_height);
+            WindowDC screen(nullptr);
+            m_bitmap.Reset(CreateCompatibleBitmap(screen.Get(), m_width, m_height));
+            m_selection.emplace(m_dc->Get(), m_bitmap.Get());
+        }
+        if (!m_dc->Get() || !m_bitmap) return nullptr;
+        m_inUse = true;
+        m_saved = SaveDC(m_dc->Get());
+        return m_dc->Get();
+    }
+    void Return() {
+        RestoreDC(m_dc->Get(), m_saved);
+        m_inUse = false;
+    }
+
+private:
+    // Declared in the order they are made, so the selection ends before the bitmap and the DC.
+    std::optional<MemoryDC> m_dc;
+    BitmapHandle m_bitmap;
+    std::optional<SelectedObject> m_selection;
+    int m_width = 0, m_height = 0;
+    int m_saved = 0;
+    bool m_inUse = false;
+};
+
+PaintBuffer& SharedPaintBuffer() {
+    static PaintBuffer buffer;
+    return buffer;
 }
 }  // namespace
 
@@ -194,23 +240,32 @@ void TWinControl::PaintArea(HDC dc, const RECT& area) {
         RestoreDC(dc, saved);
         return;
     }
-    // Drawn off-screen first, so overlapping windowless controls never flicker; the buffer holds
-    // only the area drawn, its corner moved to the area's corner.
+    // Drawn off-screen first, so overlapping windowless controls never flicker; the buffer's
+    // corner is moved to the area's corner.
     int width = drawn.right - drawn.left, height = drawn.bottom - drawn.top;
-    MemoryDC buffer(dc);
-    BitmapHandle bitmap(CreateCompatibleBitmap(dc, width, height));
-    SelectedObject selected(buffer.Get(), bitmap.Get());
-    SetViewportOrgEx(buffer.Get(), -drawn.left, -drawn.top, nullptr);
-    IntersectClipRect(buffer.Get(), drawn.left, drawn.top, drawn.right, drawn.bottom);
-    PaintBackground(buffer.Get(), client);
+    PaintBuffer& shared = SharedPaintBuffer();
+    HDC buffer = shared.Acquire(width, height);
+    std::optional<MemoryDC> ownBuffer;
+    BitmapHandle ownBitmap;
+    std::optional<SelectedObject> ownSelection;
+    if (!buffer) {
+        ownBuffer.emplace(dc);
+        ownBitmap.Reset(CreateCompatibleBitmap(dc, width, height));
+        ownSelection.emplace(ownBuffer->Get(), ownBitmap.Get());
+        buffer = ownBuffer->Get();
+    }
+    SetViewportOrgEx(buffer, -drawn.left, -drawn.top, nullptr);
+    IntersectClipRect(buffer, drawn.left, drawn.top, drawn.right, drawn.bottom);
+    PaintBackground(buffer, client);
     for (TControl* control : covered) {
         RECT bounds = control->BoundsRect();
-        int saved = SaveDC(buffer.Get());
-        IntersectClipRect(buffer.Get(), bounds.left, bounds.top, bounds.right, bounds.bottom);
-        control->Paint(buffer.Get(), bounds);
-        RestoreDC(buffer.Get(), saved);
+        int saved = SaveDC(buffer);
+        IntersectClipRect(buffer, bounds.left, bounds.top, bounds.right, bounds.bottom);
+        control->Paint(buffer, bounds);
+        RestoreDC(buffer, saved);
     }
-    BitBlt(dc, drawn.left, drawn.top, width, height, buffer.Get(), drawn.left, drawn.top, SRCCOPY);
+    BitBlt(dc, drawn.left, drawn.top, width, height, buffer, drawn.left, drawn.top, SRCCOPY);
+    if (!ownBuffer) shared.Return();
 }
 
 void TWinControl::PaintNow(const RECT& area, bool invalidated) {
