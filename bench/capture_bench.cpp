@@ -1,56 +1,39 @@
 // The capture step: microseconds per pointer move over the capture surface at zoom 1 and 20,
-// and with a 100,000-token automatic-copy template, against the floor of one bare 100 by 100 to
-// 101 by 101 stretch copy measured in the same run. The left half of the screen shows a pattern
+// each against its floor measured in the same run. The left half of the screen shows a pattern
 // in which every pixel differs from its neighbours, so every move there shows a new colour in all
-// ten fields; the right half is plain, so moves there change the magnifier and nothing else.
+// ten fields; the lower right is plain, so moves there change the magnifier and nothing else.
+//
+// The floors are the visible work done by the plainest means: a window of the system's own
+// class that, per move, stretch-copies the square of a still image straight onto its 101 by 101
+// magnifier area and fills its 101 by 21 swatch; for a new colour, it also sets the ten code
+// texts on ten plain EDIT controls. Every step, floor or ours, ends with the same flush: the
+// waiting messages (paints) run and the drawing is handed to the display.
 #include <windows.h>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
+#include "core/ColorCode.h"
 #include "core/tcrRWOpt.h"
 #include "forms/tcrMain.h"
 #include "ui/Application.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Flush;
+using bench::Median;
 
 // Microseconds per call of `step`, over `count` calls after a short warm-up.
 double MicrosecondsPerStep(int count, const std::function<void(int)>& step) {
-    for (int i = 0; i < 200; ++i) step(i);
+    for (int i = 0; i < 50; ++i) step(i);
     auto start = Clock::now();
     for (int i = 0; i < count; ++i) step(i);
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / count;
-}
-
-// The floor: one stretch copy of a 100 by 100 square of a screen-sized image onto 101 by 101.
-double BareStretchCopy(int count, int screenWidth, int screenHeight) {
-    HDC screen = GetDC(nullptr);
-    HDC source = CreateCompatibleDC(screen);
-    HBITMAP sourceBitmap = CreateCompatibleBitmap(screen, screenWidth, screenHeight);
-    HGDIOBJ oldSource = SelectObject(source, sourceBitmap);
-    BitBlt(source, 0, 0, screenWidth, screenHeight, screen, 0, 0, SRCCOPY);
-    HDC target = CreateCompatibleDC(screen);
-    HBITMAP targetBitmap = CreateCompatibleBitmap(screen, 101, 101);
-    HGDIOBJ oldTarget = SelectObject(target, targetBitmap);
-    SetStretchBltMode(target, COLORONCOLOR);
-    double perStep = MicrosecondsPerStep(count, [&](int i) {
-        int x = (i * 37) % (screenWidth - 100), y = (i * 53) % (screenHeight - 100);
-        StretchBlt(target, 0, 0, 101, 101, source, x, y, 100, 100, SRCCOPY);
-    });
-    SelectObject(target, oldTarget);
-    DeleteObject(targetBitmap);
-    DeleteDC(target);
-    SelectObject(source, oldSource);
-    DeleteObject(sourceBitmap);
-    DeleteDC(source);
-    ReleaseDC(nullptr, screen);
-    return perStep;
 }
 
 // A window over the left half of the screen whose pixels all differ.
@@ -91,10 +74,104 @@ HWND ShowPattern(int width, int height) {
     return window;
 }
 
+// The floor: a still 32-bit copy of the screen, a plain window with the magnifier and swatch
+// areas at the picker's places, and ten plain read-only EDIT controls in the picker's font.
+class CaptureFloor {
+public:
+    CaptureFloor(int screenWidth, int screenHeight, HFONT font) : m_width(screenWidth), m_height(screenHeight) {
+        HDC screen = GetDC(nullptr);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = m_width;
+        info.bmiHeader.biHeight = -m_height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        m_bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
+        m_image = CreateCompatibleDC(screen);
+        m_previous = SelectObject(m_image, m_bitmap);
+        BitBlt(m_image, 0, 0, m_width, m_height, screen, 0, 0, SRCCOPY);
+        GdiFlush();
+        ReleaseDC(nullptr, screen);
+
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = L"BenchCaptureFloor";
+        RegisterClassW(&windowClass);
+        m_window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, L"BenchCaptureFloor", L"", WS_POPUP | WS_VISIBLE,
+                                   m_width - 140, 0, 128, 420, nullptr, nullptr, windowClass.hInstance, nullptr);
+        for (int field = 0; field < 10; ++field) {
+            m_edits[field] = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL, 20,
+                                             160 + field * 16, 60, 13, m_window, nullptr, nullptr, nullptr);
+            SendMessageW(m_edits[field], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        }
+        UpdateWindow(m_window);
+        Flush();
+    }
+    ~CaptureFloor() {
+        DestroyWindow(m_window);
+        SelectObject(m_image, m_previous);
+        DeleteDC(m_image);
+        DeleteObject(m_bitmap);
+    }
+
+    // One pointer move to a screen point: the magnifier, the swatch and, for a new colour, the
+    // ten texts.
+    void Move(int x, int y, int zoom, bool texts) {
+        int half = 50 / zoom;
+        HDC dc = GetDC(m_window);
+        SetStretchBltMode(dc, COLORONCOLOR);
+        StretchBlt(dc, 12, 6, 101, 101, m_image, x - half, y - half, 2 * half, 2 * half, SRCCOPY);
+        std::uint32_t bgra = m_bits[static_cast<size_t>(y) * m_width + x];
+        COLORREF color = RGB((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF);
+        HBRUSH brush = CreateSolidBrush(color);
+        RECT swatch{12, 130, 113, 151};
+        FillRect(dc, &swatch, brush);
+        DeleteObject(brush);
+        ReleaseDC(m_window, dc);
+        if (texts) SetTexts(color);
+        Flush();
+    }
+
+    // The ten code texts of a colour on the plain EDITs.
+    void SetTexts(COLORREF color) {
+        TColorCode code;
+        GetColorCode(color, code);
+        const std::string texts[10] = {std::to_string(code.R),
+                                       std::to_string(code.G),
+                                       std::to_string(code.B),
+                                       code.H,
+                                       code.S,
+                                       code.L,
+                                       code.HTML,
+                                       code.DELPHI,
+                                       code.VC,
+                                       code.VB};
+        for (int field = 0; field < 10; ++field) SetWindowTextA(m_edits[field], texts[field].c_str());
+    }
+
+private:
+    int m_width, m_height;
+    HBITMAP m_bitmap = nullptr;
+    std::uint32_t* m_bits = nullptr;
+    HDC m_image = nullptr;
+    HGDIOBJ m_previous = nullptr;
+    HWND m_window = nullptr;
+    HWND m_edits[10] = {};
+};
+
+struct Figure {
+    const char* Name;
+    std::vector<double> Ours, Floor;
+    double Goal;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    int count = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 20000;
+    int count = argc > 1 ? std::max(500, std::atoi(argv[1])) : 5000;
+    int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     Application.Initialize();
     Application.SetTitle("Tinctora");
     int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
@@ -105,34 +182,54 @@ int main(int argc, char** argv) {
     Sleep(500);  // the display server shows the pattern a moment after it is painted
     form->btnStartStop.Click();
     DestroyWindow(pattern);
+    Flush();
     if (form->WindowState() != TWindowState::wsMaximized) {
         std::fprintf(stderr, "picking mode did not start\n");
         return 1;
     }
+    CaptureFloor floor(width, height, reinterpret_cast<HFONT>(SendMessageW(form->edtR.Handle(), WM_GETFONT, 0, 0)));
+
     int half = width / 2;
-    // Moves that land on new colours (the pattern) and moves over one plain colour.
-    auto newColour = [&](int i) {
-        form->FormMouseMove(form.get(), 0, 60 + (i * 37) % (half - 120), (i * 53) % height);
+    // Moves that land on new colours (the pattern) and moves over one plain colour: below the
+    // picker window, where the still image is plain black.
+    auto newX = [&](int i) { return 60 + (i * 37) % (half - 120); };
+    auto newY = [&](int i) { return 60 + (i * 53) % (height - 120); };
+    auto sameX = [&](int i) { return half + 60 + (i * 37) % (half - 320); };
+    auto sameY = [&](int i) { return height - 320 + (i * 53) % 260; };
+    auto ours = [&](int zoom, bool newColour) {
+        Options.Zoom = static_cast<std::int16_t>(zoom);
+        return [&, newColour](int i) {
+            int x = newColour ? newX(i) : sameX(i), y = newColour ? newY(i) : sameY(i);
+            form->FormMouseMove(form.get(), 0, x, y);
+            Flush();
+        };
     };
-    auto sameColour = [&](int i) {
-        // Below the picker window, where the virtual screen is plain black.
-        form->FormMouseMove(form.get(), 0, half + 60 + (i * 37) % (half - 120), height - 320 + (i * 53) % 260);
+    auto floorStep = [&](int zoom, bool newColour) {
+        return [&, zoom, newColour](int i) {
+            if (newColour) floor.Move(newX(i), newY(i), zoom, true);
+            else floor.Move(sameX(i), sameY(i), zoom, false);
+        };
     };
 
-    double floor = BareStretchCopy(count, width, height);
-    Options.Zoom = 1;
-    double zoom1 = MicrosecondsPerStep(count, sameColour);
-    double zoom1New = MicrosecondsPerStep(count / 10, newColour);
-    Options.Zoom = 20;
-    double zoom20 = MicrosecondsPerStep(count, sameColour);
-    double zoom20New = MicrosecondsPerStep(count / 10, newColour);
-    // The same ten text updates on plain EDIT controls: what the system's edit costs here.
-    HWND plain = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL, 0, 0, 60, 13,
-                                 form->Panel3.Handle(), nullptr, nullptr, nullptr);
-    double tenEdits = MicrosecondsPerStep(count / 20, [&](int i) {
-        for (int field = 0; field < 10; ++field) SetWindowTextA(plain, std::to_string(i * 10 + field).c_str());
-    });
-    DestroyWindow(plain);
+    Figure figures[] = {{"same colour, zoom 1", {}, {}, 1.5},
+                        {"same colour, zoom 20", {}, {}, 1.5},
+                        {"new colour, zoom 1", {}, {}, 1.2},
+                        {"new colour, zoom 20", {}, {}, 1.2}};
+    std::vector<double> tenEdits;
+    // Rounds alternate the floors with ours, so a drift of the machine falls on both.
+    for (int round = 0; round < rounds; ++round) {
+        for (int f = 0; f < 4; ++f) {
+            int zoom = (f % 2) ? 20 : 1;
+            bool newColour = f >= 2;
+            int moves = newColour ? count / 10 : count;
+            figures[f].Floor.push_back(MicrosecondsPerStep(moves, floorStep(zoom, newColour)));
+            figures[f].Ours.push_back(MicrosecondsPerStep(moves, ours(zoom, newColour)));
+        }
+        tenEdits.push_back(MicrosecondsPerStep(count / 10, [&](int i) {
+            floor.SetTexts(RGB(i & 0xFF, (i >> 8) & 0xFF, 77));
+            Flush();
+        }));
+    }
 
     // Automatic copy composes the template at every colour update.
     std::string tokens;
@@ -141,17 +238,19 @@ int main(int argc, char** argv) {
     Options.AutoCopy = 1;
     Options.CopyMode = 0;
     Options.CustomFormat = tokens;
-    double withTemplate = MicrosecondsPerStep(count / 20, sameColour);
+    double withTemplate = MicrosecondsPerStep(count / 20, ours(1, false));
     Options.AutoCopy = 0;
 
-    std::printf("capture step, microseconds per pointer move (%d moves)\n", count);
-    std::printf("  bare 100x100 -> 101x101 stretch copy   %8.2f\n", floor);
-    std::printf("  zoom 1, same colour                     %8.2f   ratio %5.2f\n", zoom1, zoom1 / floor);
-    std::printf("  zoom 20, same colour                    %8.2f   ratio %5.2f\n", zoom20, zoom20 / floor);
-    std::printf("  zoom 1, new colour at every move        %8.2f   ratio %5.2f\n", zoom1New, zoom1New / floor);
-    std::printf("  zoom 20, new colour at every move       %8.2f   ratio %5.2f\n", zoom20New, zoom20New / floor);
-    std::printf("  ten texts set on a plain EDIT            %8.2f   (the system's share of a new colour)\n", tenEdits);
-    std::printf("  zoom 1, 100,000-token template          %8.2f   (%zu characters composed)\n", withTemplate,
+    std::printf("capture step, microseconds per pointer move, median of %d rounds (%d moves, %d for a new colour)\n",
+                rounds, count, count / 10);
+    std::printf("                                             ours      floor   ratio   goal\n");
+    for (const Figure& figure : figures) {
+        double oursMedian = Median(figure.Ours), floorMedian = Median(figure.Floor);
+        std::printf("  %-38s %9.1f  %9.1f  %6.2f  %5.1f\n", figure.Name, oursMedian, floorMedian,
+                    oursMedian / floorMedian, figure.Goal);
+    }
+    std::printf("  (floor alone: ten texts set on plain EDITs  %9.1f)\n", Median(tenEdits));
+    std::printf("  zoom 1, 100,000-token template      %9.1f   (%zu characters composed)\n", withTemplate,
                 AutoCopyText.size());
 
     form->btnStartStop.Click();

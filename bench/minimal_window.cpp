@@ -1,4 +1,6 @@
-// The smallest program that shows a window: the baseline for the start-up benchmark.
+// The smallest program that shows a window: the baseline for the start-up benchmark. Built a
+// second time as minimal_window_dlls, which first loads the system DLLs that tinctora.exe loads
+// before its window shows, so the two floors tell the loader's share from the program's own.
 #include <windows.h>
 
 namespace {
@@ -12,6 +14,10 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+#ifdef LOAD_PROGRAM_DLLS
+    const wchar_t* dlls[] = {LOAD_PROGRAM_DLLS};
+    for (const wchar_t* name : dlls) LoadLibraryW(name);
+#endif
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;

@@ -1,6 +1,8 @@
 // Start-up: the time from starting tinctora.exe until its picker window is visible, and its
-// peak memory, against a minimal window program started the same way in the same run; and the
-// same start with a 100 MB tcr.ini and a 50 MB color16.txt, whose first lines are valid.
+// peak memory, against two floors started the same way in the same run: a minimal window
+// program, and the same program loading the system DLLs tinctora.exe loads before its window
+// shows. Also the same start with a 100 MB tcr.ini and a 50 MB color16.txt, whose first lines
+// are valid.
 #include <windows.h>
 #include <psapi.h>
 
@@ -10,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Median;
 
 std::wstring OwnDirectory() {
     wchar_t path[MAX_PATH];
@@ -93,11 +98,6 @@ std::string HugeFile(std::string firstLines, size_t size) {
     return firstLines;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     }
     std::wstring tinctora = folder + L"\\tinctora.exe";
     std::wstring minimal = bin + L"\\minimal_window.exe";
+    std::wstring minimalDlls = bin + L"\\minimal_window_dlls.exe";
 
     // A second folder with huge files; the program rewrites tcr.ini at close, so it is written
     // again before every start.
@@ -128,13 +129,13 @@ int main(int argc, char** argv) {
     std::wstring hugeTinctora = hugeFolder + L"\\tinctora.exe";
     std::vector<double> hugeTimes, hugePeaks;
 
-    std::vector<double> tinctoraTimes, minimalTimes, tinctoraPeaks, minimalPeaks;
+    std::vector<double> tinctoraTimes, minimalTimes, tinctoraPeaks, minimalPeaks, dllsTimes, dllsPeaks;
     // Alternating the two programs spreads any drift of the machine over both.
     for (int round = 0; round < rounds + 1; ++round) {
-        Run a, b, c;
+        Run a, b, c, d;
         WriteBytes(hugeFolder + L"\\tcr.ini", hugeOptions);
         if (!StartOnce(tinctora, folder, L"TCR", a) || !StartOnce(minimal, folder, L"Minimal", b) ||
-            !StartOnce(hugeTinctora, hugeFolder, L"TCR", c)) {
+            !StartOnce(minimalDlls, folder, L"Minimal", d) || !StartOnce(hugeTinctora, hugeFolder, L"TCR", c)) {
             std::fprintf(stderr, "a program did not show its window\n");
             return 1;
         }
@@ -143,20 +144,29 @@ int main(int argc, char** argv) {
         minimalTimes.push_back(b.Milliseconds);
         tinctoraPeaks.push_back(a.PeakMegabytes);
         minimalPeaks.push_back(b.PeakMegabytes);
+        dllsTimes.push_back(d.Milliseconds);
+        dllsPeaks.push_back(d.PeakMegabytes);
         hugeTimes.push_back(c.Milliseconds);
         hugePeaks.push_back(c.PeakMegabytes);
     }
 
     WIN32_FILE_ATTRIBUTE_DATA attributes{};
     GetFileAttributesExW(tinctora.c_str(), GetFileExInfoStandard, &attributes);
-    double tinctoraStart = Median(tinctoraTimes), minimalStart = Median(minimalTimes);
-    std::printf("start-up to visible window, median of %d runs\n", rounds);
-    std::printf("  tinctora.exe        %8.1f ms   peak working set %6.1f MB\n", tinctoraStart, Median(tinctoraPeaks));
-    std::printf("  minimal window      %8.1f ms   peak working set %6.1f MB\n", minimalStart, Median(minimalPeaks));
-    std::printf("  ratio               %8.2f\n", tinctoraStart / minimalStart);
-    std::printf("  with 100 MB tcr.ini and 50 MB color16.txt\n");
-    std::printf("    tinctora.exe      %8.1f ms   peak working set %6.1f MB\n", Median(hugeTimes), Median(hugePeaks));
-    std::printf("    ratio to minimal  %8.2f\n", Median(hugeTimes) / minimalStart);
+    double tinctoraStart = Median(tinctoraTimes), minimalStart = Median(minimalTimes), dllsStart = Median(dllsTimes);
+    double tinctoraPeak = Median(tinctoraPeaks), minimalPeak = Median(minimalPeaks), dllsPeak = Median(dllsPeaks);
+    std::printf("start-up to visible window, median of %d runs            time        peak working set\n", rounds);
+    std::printf("  tinctora.exe                                        %8.1f ms   %6.1f MB\n", tinctoraStart,
+                tinctoraPeak);
+    std::printf("  floor: minimal window                               %8.1f ms   %6.1f MB\n", minimalStart,
+                minimalPeak);
+    std::printf("  floor: minimal window loading tinctora's DLLs       %8.1f ms   %6.1f MB\n", dllsStart, dllsPeak);
+    std::printf("  ratio to the minimal window                         %8.2f      %6.2f     (goal 1.2, 1.2)\n",
+                tinctoraStart / minimalStart, tinctoraPeak / minimalPeak);
+    std::printf("  ratio to the minimal window with the DLLs           %8.2f      %6.2f\n", tinctoraStart / dllsStart,
+                tinctoraPeak / dllsPeak);
+    std::printf("  with 100 MB tcr.ini and 50 MB color16.txt           %8.1f ms   %6.1f MB\n", Median(hugeTimes),
+                Median(hugePeaks));
+    std::printf("    ratio to the minimal window                       %8.2f\n", Median(hugeTimes) / minimalStart);
     std::printf("tinctora.exe size     %8.1f KB\n", attributes.nFileSizeLow / 1024.0);
 
     for (const wchar_t* name : {L"tinctora.exe", L"color16.txt", L"tcr.ini"})

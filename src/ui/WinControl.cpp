@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <unordered_map>
 
 #include "ui/Application.h"
 #include "ui/Dpi.h"
@@ -13,7 +15,59 @@
 
 namespace {
 constexpr wchar_t kWindowClass[] = L"TinctoraWindow";
-constexpr wchar_t kObjectProperty[] = L"TinctoraControl";
+
+// The object of each of our windows. The program's windows all belong to its one thread, and
+// a window property would cost a round trip to the window server at every message (Wine keeps
+// properties there), where this lookup costs nothing.
+std::unordered_map<HWND, TWinControl*>& Objects() {
+    static std::unordered_map<HWND, TWinControl*> objects;
+    return objects;
+}
+
+// The off-screen buffer that paints draw into, one for all windows of the thread and kept
+// between paints: making a DC and a bitmap compatible with the display costs several round trips
+// to the window server (under Wine), more than the drawing of a small area. It grows to the
+// largest area drawn up to kKeptPixels; a larger area gets a buffer of its own for that paint.
+class PaintBuffer {
+public:
+    static constexpr long long kKeptPixels = 512 * 512;
+
+    // A DC holding a bitmap of at least width by height, or nullptr while the buffer is in use.
+    HDC Acquire(int width, int height) {
+        if (m_inUse || static_cast<long long>(width) * height > kKeptPixels) return nullptr;
+        if (!m_dc) m_dc.emplace(nullptr);
+        if (width > m_width || height > m_height) {
+            m_selection.reset();
+            m_width = std::max(width, m_width);
+            m_height = std::max(height, m_height);
+            WindowDC screen(nullptr);
+            m_bitmap.Reset(CreateCompatibleBitmap(screen.Get(), m_width, m_height));
+            m_selection.emplace(m_dc->Get(), m_bitmap.Get());
+        }
+        if (!m_dc->Get() || !m_bitmap) return nullptr;
+        m_inUse = true;
+        m_saved = SaveDC(m_dc->Get());
+        return m_dc->Get();
+    }
+    void Return() {
+        RestoreDC(m_dc->Get(), m_saved);
+        m_inUse = false;
+    }
+
+private:
+    // Declared in the order they are made, so the selection ends before the bitmap and the DC.
+    std::optional<MemoryDC> m_dc;
+    BitmapHandle m_bitmap;
+    std::optional<SelectedObject> m_selection;
+    int m_width = 0, m_height = 0;
+    int m_saved = 0;
+    bool m_inUse = false;
+};
+
+PaintBuffer& SharedPaintBuffer() {
+    static PaintBuffer buffer;
+    return buffer;
+}
 }  // namespace
 
 TWinControl::TWinControl(TComponent* owner, std::string name) : TControl(owner, std::move(name)), Color(clBtnFace()) {}
@@ -36,7 +90,9 @@ void TWinControl::RegisterWindowClass() {
 }
 
 TWinControl* TWinControl::FromHandle(HWND window) {
-    return window ? static_cast<TWinControl*>(GetPropW(window, kObjectProperty)) : nullptr;
+    if (!window) return nullptr;
+    auto found = Objects().find(window);
+    return found != Objects().end() ? found->second : nullptr;
 }
 
 void TWinControl::FillCreateParams(CreateParams& params) {
@@ -64,8 +120,11 @@ void TWinControl::CreateHandle() {
                                    bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parentWindow,
                                    nullptr, instance, nullptr);
         if (m_handle) {
-            SetPropW(m_handle, kObjectProperty, this);
-            SetWindowSubclass(m_handle, SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
+            // Subclassed by replacing its window procedure: the common controls' subclass
+            // helper looks its chain up in a window property at every message.
+            Objects()[m_handle] = this;
+            m_standardProc = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
             m_subclassed = true;
         }
     }
@@ -157,27 +216,66 @@ void TWinControl::PaintBackground(HDC dc, const RECT& client) {
 
 void TWinControl::PaintWindow() {
     PaintScope paint(m_handle);
+    PaintArea(paint.Dc(), paint.Area());
+}
+
+void TWinControl::PaintArea(HDC dc, const RECT& area) {
     RECT client;
     GetClientRect(m_handle, &client);
-    if (client.right <= 0 || client.bottom <= 0) return;
-    // Drawn off-screen first, so overlapping windowless controls never flicker.
-    MemoryDC buffer(paint.Dc());
-    BitmapHandle bitmap(CreateCompatibleBitmap(paint.Dc(), client.right, client.bottom));
-    SelectedObject selected(buffer.Get(), bitmap.Get());
-    PaintBackground(buffer.Get(), client);
+    RECT drawn;
+    if (client.right <= 0 || client.bottom <= 0 || !IntersectRect(&drawn, &area, &client)) return;
+    std::vector<TControl*> covered;
     for (TControl* control : m_controls) {
         if (control->IsWindowed() || !control->Visible()) continue;
         RECT bounds = control->BoundsRect();
         RECT visible;
-        if (!IntersectRect(&visible, &bounds, &paint.Area())) continue;
-        int saved = SaveDC(buffer.Get());
-        IntersectClipRect(buffer.Get(), bounds.left, bounds.top, bounds.right, bounds.bottom);
-        control->Paint(buffer.Get(), bounds);
-        RestoreDC(buffer.Get(), saved);
+        if (IntersectRect(&visible, &bounds, &drawn)) covered.push_back(control);
     }
-    const RECT& area = paint.Area();
-    BitBlt(paint.Dc(), area.left, area.top, area.right - area.left, area.bottom - area.top, buffer.Get(), area.left,
-           area.top, SRCCOPY);
+    if (covered.empty()) {
+        // The background alone cannot flicker: drawn straight, with no copy of the area (which,
+        // for the picking surface, would be a second image of the whole desktop).
+        int saved = SaveDC(dc);
+        IntersectClipRect(dc, drawn.left, drawn.top, drawn.right, drawn.bottom);
+        PaintBackground(dc, client);
+        RestoreDC(dc, saved);
+        return;
+    }
+    // Drawn off-screen first, so overlapping windowless controls never flicker; the buffer's
+    // corner is moved to the area's corner.
+    int width = drawn.right - drawn.left, height = drawn.bottom - drawn.top;
+    PaintBuffer& shared = SharedPaintBuffer();
+    HDC buffer = shared.Acquire(width, height);
+    std::optional<MemoryDC> ownBuffer;
+    BitmapHandle ownBitmap;
+    std::optional<SelectedObject> ownSelection;
+    if (!buffer) {
+        ownBuffer.emplace(dc);
+        ownBitmap.Reset(CreateCompatibleBitmap(dc, width, height));
+        ownSelection.emplace(ownBuffer->Get(), ownBitmap.Get());
+        buffer = ownBuffer->Get();
+    }
+    SetViewportOrgEx(buffer, -drawn.left, -drawn.top, nullptr);
+    IntersectClipRect(buffer, drawn.left, drawn.top, drawn.right, drawn.bottom);
+    PaintBackground(buffer, client);
+    for (TControl* control : covered) {
+        RECT bounds = control->BoundsRect();
+        int saved = SaveDC(buffer);
+        IntersectClipRect(buffer, bounds.left, bounds.top, bounds.right, bounds.bottom);
+        control->Paint(buffer, bounds);
+        RestoreDC(buffer, saved);
+    }
+    BitBlt(dc, drawn.left, drawn.top, width, height, buffer, drawn.left, drawn.top, SRCCOPY);
+    if (!ownBuffer) shared.Return();
+}
+
+void TWinControl::PaintNow(const RECT& area, bool invalidated) {
+    if (!m_handle || !IsWindowVisible(m_handle)) return;
+    {
+        WindowDC dc(m_handle);
+        if (!dc.Get()) return;
+        PaintArea(dc.Get(), area);
+    }
+    if (invalidated) ValidateRect(m_handle, &area);
 }
 
 void TWinControl::SetHoverControl(TControl* control) {
@@ -295,7 +393,7 @@ bool TWinControl::HandleSetCursor(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (m_subclassed) return DefSubclassProc(m_handle, message, wParam, lParam);
+    if (m_subclassed) return CallWindowProcW(m_standardProc, m_handle, message, wParam, lParam);
     return DefWindowProcW(m_handle, message, wParam, lParam);
 }
 
@@ -391,28 +489,29 @@ LRESULT CALLBACK TWinControl::WindowProc(HWND window, UINT message, WPARAM wPara
         auto* control = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         control->m_handle = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
-        SetPropW(window, kObjectProperty, control);
+        Objects()[window] = control;
     }
     auto* control = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!control) return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        RemovePropW(window, kObjectProperty);
+        Objects().erase(window);
         control->m_handle = nullptr;
         return DefWindowProcW(window, message, wParam, lParam);
     }
     return control->Dispatch(message, wParam, lParam);
 }
 
-LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                           DWORD_PTR data) {
-    auto* control = reinterpret_cast<TWinControl*>(data);
+LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    TWinControl* control = FromHandle(window);
+    if (!control) return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, SubclassProc, 1);
-        RemovePropW(window, kObjectProperty);
+        WNDPROC standardProc = control->m_standardProc;
+        Objects().erase(window);
         control->m_handle = nullptr;
         control->m_subclassed = false;
-        return DefSubclassProc(window, message, wParam, lParam);
+        control->m_standardProc = nullptr;
+        return CallWindowProcW(standardProc, window, message, wParam, lParam);
     }
     return control->Dispatch(message, wParam, lParam);
 }

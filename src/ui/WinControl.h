@@ -33,6 +33,10 @@ public:
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
     void Invalidate() override;
+    // Draws an area of the client at once, exactly as a paint would: cheaper than a paint message
+    // for what changes at every pointer move. An area that was `invalidated` is taken off what
+    // waits to be painted (which costs a call to the window server).
+    void PaintNow(const RECT& area, bool invalidated);
     void UpdateBounds() override;
     void SetFocus();
     bool Focused() const;
@@ -75,16 +79,17 @@ private:
     void AddControl(TControl* control);
     void RemoveControl(TControl* control);
     void PaintWindow();
+    void PaintArea(HDC dc, const RECT& area);
     bool HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);
     void SetHoverControl(TControl* control);
     bool HandleSetCursor(WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR data);
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND m_handle = nullptr;
     bool m_subclassed = false;
+    WNDPROC m_standardProc = nullptr;  // the standard control's own window procedure
     std::vector<TControl*> m_controls;
     TControl* m_captureControl = nullptr;  // pressed windowless child that receives the mouse until release
     bool m_captureSelf = false;
