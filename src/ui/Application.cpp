@@ -30,13 +30,13 @@ void TApplication::Initialize() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_HOTKEY_CLASS};
     InitCommonControlsEx(&controls);
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    m_icon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+    m_icon.Reset(static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR)));
 
     WNDCLASSEXW ownerClass{};
     ownerClass.cbSize = sizeof ownerClass;
     ownerClass.lpfnWndProc = OwnerWindowProc;
     ownerClass.hInstance = instance;
-    ownerClass.hIcon = m_icon;
+    ownerClass.hIcon = m_icon.Get();
     ownerClass.lpszClassName = kOwnerClass;
     RegisterClassExW(&ownerClass);
     TWinControl::RegisterWindowClass();

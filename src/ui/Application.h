@@ -29,7 +29,7 @@ public:
     const std::string& Title() const { return m_title; }
     void SetTitle(const std::string& title);
     HWND Handle() const { return m_handle; }
-    HICON Icon() const { return m_icon; }
+    HICON Icon() const { return m_icon.Get(); }
 
     TForm* MainForm() const { return m_mainForm; }
     void SetMainForm(TForm* form) { m_mainForm = form; }
@@ -66,7 +66,7 @@ private:
 
     std::string m_title;
     HWND m_handle = nullptr;
-    HICON m_icon = nullptr;
+    IconHandle m_icon;
     TForm* m_mainForm = nullptr;
     bool m_terminated = false;
     struct CachedFont {

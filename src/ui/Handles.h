@@ -37,6 +37,31 @@ using FontHandle = GdiObject<HFONT>;
 using BrushHandle = GdiObject<HBRUSH>;
 using PenHandle = GdiObject<HPEN>;
 
+// Owns an HICON made by the program (a copy, not a shared resource) and destroys it.
+class IconHandle {
+public:
+    IconHandle() = default;
+    explicit IconHandle(HICON icon) : m_icon(icon) {}
+    ~IconHandle() { Reset(); }
+    IconHandle(IconHandle&& other) noexcept : m_icon(std::exchange(other.m_icon, nullptr)) {}
+    IconHandle& operator=(IconHandle&& other) noexcept {
+        if (this != &other) Reset(std::exchange(other.m_icon, nullptr));
+        return *this;
+    }
+    IconHandle(const IconHandle&) = delete;
+    IconHandle& operator=(const IconHandle&) = delete;
+
+    HICON Get() const { return m_icon; }
+    explicit operator bool() const { return m_icon != nullptr; }
+    void Reset(HICON icon = nullptr) {
+        if (m_icon) DestroyIcon(m_icon);
+        m_icon = icon;
+    }
+
+private:
+    HICON m_icon = nullptr;
+};
+
 // A window's (or the screen's, with no window) device context from GetDC.
 class WindowDC {
 public:
