@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     void ProcessMessage(MSG& message);
 
     void HandleException(const std::exception& error);
+    // Runs `action` where no exception may pass (a window procedure, a creation or close
+    // step): one that escapes is shown by the default error display. False when one did.
+    bool RunReportingErrors(const std::function<void()>& action);
     void ShowException(const std::string& message);
     // Makes the application's last active window (the main form or an open dialog) the foreground window.
     void BringToFront();

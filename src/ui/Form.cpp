@@ -63,13 +63,7 @@ TForm::~TForm() {
 void TForm::FinishCreation() {
     m_dpi = DpiAtPoint(POINT{Left(), Top()});
     CreateHandle();
-    if (OnCreate) {
-        try {
-            OnCreate(this);
-        } catch (const std::exception& error) {
-            Application.HandleException(error);
-        }
-    }
+    if (OnCreate) Application.RunReportingErrors([this] { OnCreate(this); });
 }
 
 void TForm::FillCreateParams(CreateParams& params) {
