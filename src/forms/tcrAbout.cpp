@@ -6,6 +6,7 @@
 
 #include "Version.h"
 #include "ui/Application.h"
+#include "ui/Layout.h"
 
 // Where the links lead; set when the program is built.
 #ifndef TINCTORA_WEB_CAPTION
@@ -21,18 +22,16 @@
 TAboutForm* AboutForm = nullptr;
 
 namespace {
-void PlaceLabel(TLabel& label, TWinControl& parent, int left, int top, const char* caption) {
-    label.SetParent(&parent);
-    label.SetBounds(left, top, 0, 13);
-    label.SetCaption(caption);
-}
-
-void MakeLink(TLabel& label) {
-    label.FontColor = clBlue;
-    label.Underline = true;
-    label.Cursor = crHandPoint;
-    label.AdjustSize();
-}
+// The dialog as designed, top to bottom.
+constexpr TLayoutRow kLayout[] = {
+    {"imgIcon", "Panel3", 64, 24, 32, 32},
+    {"Label2", "Panel3", 112, 33, 0, 13, TINCTORA_DISPLAY_NAME, lkBold},
+    {"Label4", "Panel3", 120, 80, 47, 13, "Web Site:", lkFixedSize},
+    {"Label5", "Panel3", 139, 99, 28, 13, "Email:", lkFixedSize},
+    {"lblWebSite", "Panel3", 176, 80, 0, 13, TINCTORA_WEB_CAPTION, lkLink},
+    {"lblEmail", "Panel3", 176, 99, 0, 13, TINCTORA_SUPPORT_ADDRESS, lkLink},
+    {"bOK", "Panel3", 75, 162, 96, 25, "OK"},
+};
 }  // namespace
 
 TAboutForm::TAboutForm()
@@ -49,28 +48,9 @@ TAboutForm::TAboutForm()
     SetFrameSize(389, 230);
     SetTitle("About", 181);
 
-    imgIcon.SetParent(&Panel3);
-    imgIcon.SetBounds(64, 24, 32, 32);
-    Label2.Bold = true;
-    PlaceLabel(Label2, Panel3, 112, 33, TINCTORA_DISPLAY_NAME);
-    Label4.AutoSize = false;
-    Label4.SetParent(&Panel3);
-    Label4.SetBounds(120, 80, 47, 13);
-    Label4.SetCaption("Web Site:");
-    Label5.AutoSize = false;
-    Label5.SetParent(&Panel3);
-    Label5.SetBounds(139, 99, 28, 13);
-    Label5.SetCaption("Email:");
-    PlaceLabel(lblWebSite, Panel3, 176, 80, TINCTORA_WEB_CAPTION);
-    MakeLink(lblWebSite);
+    ApplyLayout(*this, kLayout);
     lblWebSite.OnClick = [this](TObject* s) { lblWebSiteClick(s); };
-    PlaceLabel(lblEmail, Panel3, 176, 99, TINCTORA_SUPPORT_ADDRESS);
-    MakeLink(lblEmail);
     lblEmail.OnClick = [this](TObject* s) { lblEmailClick(s); };
-
-    bOK.SetParent(&Panel3);
-    bOK.SetBounds(75, 162, 96, 25);
-    bOK.SetCaption("OK");
     bOK.OnClick = [this](TObject* s) { bOKClick(s); };
 
     OnKeyPress = [this](TObject* s, char& key) { FormKeyPress(s, key); };

@@ -48,13 +48,7 @@ void TMainForm::FormClose(TObject*, TCloseAction&) {
     ColorList.clear();
 }
 
-void TMainForm::RunStep(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        Application.HandleException(error);
-    }
-}
+void TMainForm::RunStep(const std::function<void()>& step) { Application.RunReportingErrors(step); }
 
 LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ERASEBKGND) return 1;  // never erased: in picking mode the still screen image shows

@@ -8,6 +8,8 @@
 
 #include "forms/tcrModel.h"
 #include "sys/ScreenImage.h"
+#include "sys/SysHotKey.h"
+#include "sys/TrayIcon.h"
 #include "ui/Edit.h"
 #include "ui/FlatButton.h"
 #include "ui/FlatComboBox.h"
@@ -148,7 +150,9 @@ private:
 
     TScreenImage m_screenImage;
     bool m_closed = false;
-    bool m_trayIconAdded = false;
+    TTrayIcon m_trayIcon;
+    TSysHotKey m_startStopKey;
+    TSysHotKey m_copyKey;
     std::vector<std::string> ColorList;
 };
 

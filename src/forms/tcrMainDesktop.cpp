@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Version.h"
+#include "core/ScopeExit.h"
 #include "core/ShortCut.h"
 #include "core/tcrRWOpt.h"
 #include "forms/tcrAbout.h"
@@ -17,13 +18,15 @@
 void TMainForm::RegisterHotKeys() {
     // A pair registered while the program ends would never be released.
     if (m_closed || Application.Terminated()) return;
-    StartStopId = RegisterSysHotKey(Options.StartStopKey, Handle());
-    CopyId = RegisterSysHotKey(Options.CopyKey, Handle());
+    m_startStopKey = TSysHotKey(Options.StartStopKey, Handle());
+    StartStopId = m_startStopKey.Id();
+    m_copyKey = TSysHotKey(Options.CopyKey, Handle());
+    CopyId = m_copyKey.Id();
 }
 
 void TMainForm::UnregisterHotKeys() {
-    UnregisterSysHotKey(StartStopId, Handle());
-    UnregisterSysHotKey(CopyId, Handle());
+    m_startStopKey.Release();
+    m_copyKey.Release();
 }
 
 LRESULT TMainForm::HandleHotKey(LPARAM lParam) {
@@ -47,13 +50,8 @@ void TMainForm::ShowDialog(const std::function<std::unique_ptr<TForm>()>& create
     // registered again afterwards with whatever the dialog stored. The dialog is destroyed as
     // soon as it closes.
     UnregisterHotKeys();
-    try {
-        create()->ShowModal();
-    } catch (...) {
-        RegisterHotKeys();
-        throw;
-    }
-    RegisterHotKeys();
+    ScopeExit registerAgain([this] { RegisterHotKeys(); });
+    create()->ShowModal();
 }
 
 void TMainForm::btnOptClick(TObject*) {
@@ -67,24 +65,18 @@ void TMainForm::btnAboutClick(TObject*) {
 void TMainForm::imgHelpClick(TObject*) { OpenHelpFile(Handle()); }
 
 void TMainForm::AddTrayIcon() {
-    if (!AddNotifyIcon(Handle(), kTrayMessage, Application.Icon(), TINCTORA_DISPLAY_NAME)) return;
-    m_trayIconAdded = true;
+    if (!m_trayIcon.Add(Handle(), kTrayMessage, Application.Icon(), TINCTORA_DISPLAY_NAME)) return;
     // With the icon in place the program needs no taskbar button: the application's window,
     // which owns every other, becomes a tool window. Without the icon the button stays.
     SetWindowLongA(Application.Handle(), GWL_EXSTYLE, WS_EX_TOOLWINDOW);
 }
 
-void TMainForm::RemoveTrayIcon() {
-    m_trayIconAdded = false;
-    RemoveNotifyIcon(Handle());
-}
+void TMainForm::RemoveTrayIcon() { m_trayIcon.Remove(); }
 
 LRESULT TMainForm::HandleTrayMessage(LPARAM lParam) {
     if (TrayBusy) return 1;
     TrayBusy = true;
-    struct ClearBusy {
-        ~ClearBusy() { TrayBusy = false; }
-    } clearBusy;
+    ScopeExit clearBusy([] { TrayBusy = false; });
     switch (static_cast<UINT>(lParam)) {
         case WM_LBUTTONDOWN:
             Show();

@@ -2,21 +2,39 @@
 #include <array>
 
 #include "forms/tcrMain.h"
+#include "ui/Layout.h"
 
 namespace {
 constexpr TColor kSwatchColor = 0xC07410;
 constexpr TColor kCodeButtonFace = 0xF0F0F0;
 
-void PlaceLabel(TLabel& label, TWinControl& parent, int left, int top, int width, int height, const char* caption) {
-    label.AutoSize = false;
-    Place(label, parent, left, top, width, height);
-    label.SetCaption(caption);
-}
+// The window as designed, top to bottom, apart from the code rows below.
+constexpr TLayoutRow kLayout[] = {
+    {"imgHelp", "Panel1", 63, 0, 19, 19, nullptr, lkShowHint, "Need Help? Please Click here!"},
+    {"imgMin", "Panel1", 84, 0, 19, 19, nullptr, lkShowHint, "Have a rest."},
+    {"Shape3", "Panel3", 11, 5, 103, 103},
+    {"lblBox", "Panel3", 12, 130, 101, 21, "", lkFixedSize},
+    {"Label5", "Panel3", 40, 113, 30, 13, "Zoom:", lkFixedSize},
+    {"imgZoom", "Panel3", 12, 6, 101, 101, nullptr, lkFixedSize},
+    {"Shape1", "Panel3", 43, 57, 41, 1},
+    {"Shape2", "Panel3", 63, 37, 1, 41},
+    {"Panel4", "Panel3", 80, 112, 33, 16, nullptr, lkLowered},
+    {"edtZoom", "Panel4", 1, 1, 18, 13, nullptr, lkBorderless | lkReadOnly},
+    {"udZoom", "Panel4", 19, 1, 13, 13},
+};
 
-void PlaceGlyphButton(TTransparentButton& button, TWinControl& parent, int top, const char* caption) {
-    Place(button, parent, 15, top, 96, 25);
-    button.SetCaption(caption);
-}
+// After the code rows.
+constexpr TLayoutRow kLayoutBelowCodes[] = {
+    {"Label14", "Panel3", 105, 156, 8, 13, "%", lkFixedSize},
+    {"Label15", "Panel3", 105, 172, 8, 13, "%", lkFixedSize},
+    {"Label16", "Panel3", 105, 188, 8, 13, "%", lkFixedSize},
+    {"Label9", "Panel3", 11, 205, 58, 13, "Color Name:", lkFixedSize},
+    {"cboList", "Panel3", 12, 221, 101, 21},
+    {"btnStartStop", "Panel3", 15, 326, 96, 25, "Start"},
+    {"btnCopy", "Panel3", 15, 353, 96, 25, "Copy"},
+    {"btnOpt", "Panel3", 15, 380, 96, 25, "Option"},
+    {"btnAbout", "Panel3", 15, 407, 96, 25, "About"},
+};
 }  // namespace
 
 // The ten code rows as designed, top to bottom: the button's caption, left and width, the row's
@@ -98,44 +116,18 @@ TMainForm::TMainForm()
     pnlForm.SetBounds(0, 0, 128, 493);
     pnlForm.SetPixelPosition(0, 0);
 
-    imgHelp.SetParent(&Panel1);
-    imgHelp.SetBounds(63, 0, 19, 19);
+    ApplyLayout(*this, kLayout);
     imgHelp.LoadBitmapResource(L"HELPIMAGE");
-    imgHelp.Hint = "Need Help? Please Click here!";
-    imgHelp.ShowHint = true;
-    imgMin.SetParent(&Panel1);
-    imgMin.SetBounds(84, 0, 19, 19);
     imgMin.LoadBitmapResource(L"MINIMAGE");
-    imgMin.Hint = "Have a rest.";
-    imgMin.ShowHint = true;
-
-    Place(Shape3, Panel3, 11, 5, 103, 103);
-    PlaceLabel(lblBox, Panel3, 12, 130, 101, 21, "");
     lblBox.SetColor(kSwatchColor);
-    PlaceLabel(Label5, Panel3, 40, 113, 30, 13, "Zoom:");
-    imgZoom.AutoSize = false;
-    imgZoom.Stretch = true;
-    Place(imgZoom, Panel3, 12, 6, kMagnifierSize, kMagnifierSize);
-    imgZoom.OnClick = [this](TObject* s) { imgZoomClick(s); };
-    imgZoom.OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { imgZoomMouseMove(s, sh, x, y); };
-    Place(Shape1, Panel3, 43, 57, 41, 1);
     Shape1.BrushColor = clBlack;
-    Place(Shape2, Panel3, 63, 37, 1, 41);
     Shape2.BrushColor = clBlack;
-
-    Place(Panel4, Panel3, 80, 112, 33, 16);
-    Panel4.BevelOuter = TBevel::bvLowered;
-    Place(edtZoom, Panel4, 1, 1, 18, 13);
-    edtZoom.Border = false;
-    edtZoom.ReadOnly = true;
     edtZoom.MaxLength = 2;
     edtZoom.SetText("1");
-    Place(udZoom, Panel4, 19, 1, 13, 13);
     udZoom.Associate = &edtZoom;
     udZoom.Min = 1;
     udZoom.Max = 20;
     udZoom.SetPosition(1);
-    udZoom.OnClick = [this](TObject* s) { udZoomClick(s); };
 
     const std::array<TFlatButton*, 10> buttons{&btnR, &btnG,    &btnB,      &btnH,  &btnS,
                                                &btnL, &btnHTML, &btnDELPHI, &btnVC, &btnVB};
@@ -146,22 +138,16 @@ TMainForm::TMainForm()
         SetUpCodeRow(*buttons[i], *frames[i], *fields[i], kCodeRows[i]);
     }
 
-    PlaceLabel(Label14, Panel3, 105, 156, 8, 13, "%");
-    PlaceLabel(Label15, Panel3, 105, 172, 8, 13, "%");
-    PlaceLabel(Label16, Panel3, 105, 188, 8, 13, "%");
-    PlaceLabel(Label9, Panel3, 11, 205, 58, 13, "Color Name:");
-
-    Place(cboList, Panel3, 12, 221, 101, 21);
+    ApplyLayout(*this, kLayoutBelowCodes);
     cboList.Items = {"aqua", "black", "blue",   "fuchsia", "gray",   "green", "lime",  "maroon",
                      "navy", "olive", "purple", "red",     "silver", "teal",  "white", "yellow"};
 
-    PlaceGlyphButton(btnStartStop, Panel3, 326, "Start");
+    imgZoom.OnClick = [this](TObject* s) { imgZoomClick(s); };
+    imgZoom.OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { imgZoomMouseMove(s, sh, x, y); };
+    udZoom.OnClick = [this](TObject* s) { udZoomClick(s); };
     btnStartStop.OnClick = [this](TObject* s) { btnStartStopClick(s); };
-    PlaceGlyphButton(btnCopy, Panel3, 353, "Copy");
     btnCopy.OnClick = [this](TObject* s) { btnCopyClick(s); };
-    PlaceGlyphButton(btnOpt, Panel3, 380, "Option");
     btnOpt.OnClick = [this](TObject* s) { btnOptClick(s); };
-    PlaceGlyphButton(btnAbout, Panel3, 407, "About");
     btnAbout.OnClick = [this](TObject* s) { btnAboutClick(s); };
     imgHelp.OnClick = [this](TObject* s) { imgHelpClick(s); };
     imgMin.OnClick = [this](TObject* s) { imgMinClick(s); };

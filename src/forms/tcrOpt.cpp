@@ -2,6 +2,7 @@
 
 #include "core/tcrRWOpt.h"
 #include "sys/Help.h"
+#include "ui/Layout.h"
 
 namespace {
 constexpr char kReference[] =
@@ -15,22 +16,30 @@ constexpr char kTemplateHint[] =
     "$VC = C++\n"
     "$VB = VB";
 
-void SetUpToggle(TFlatToggle& toggle, TWinControl& parent, int left, int top, int width, const char* caption) {
-    Place(toggle, parent, left, top, width, 17);
-    toggle.SetCaption(caption);
-    toggle.ColorDown = clBtnFace();
-    toggle.ColorBorder = clBtnShadow();
-}
-
-// A lowered frame holding a borderless inner panel that clips the hot-key control inside it, so
-// only the frame's bevel shows round the key.
-void SetUpKeyFrame(TPanel& frame, TPanel& clip, THotKey& key, TWinControl& parent, int top, std::uint16_t designedKey) {
-    Place(frame, parent, 192, top, 90, 20);
-    frame.BevelOuter = TBevel::bvLowered;
-    Place(clip, frame, 1, 1, 88, 17);
-    Place(key, clip, -2, -2, 91, 21);
-    key.SetHotKey(designedKey);
-}
+// The dialog as designed, top to bottom; windowed controls in tab order: the check box, the hot
+// keys, then the template group. Each hot-key control sits in a lowered frame, inside a
+// borderless panel that clips it, so only the frame's bevel shows round the key.
+constexpr TLayoutRow kLayout[] = {
+    {"imgHelp", "Panel1", 347, 0, 19, 19, nullptr, lkShowHint, "Need Help? Please Click here!"},
+    {"chkAutoCopy", "Panel3", 32, 20, 217, 17, "Automatically copy color code to clipboard"},
+    {"GroupBox1", "Panel3", 32, 187, 329, 89, "ShortCut Setting"},
+    {"Label1", "GroupBox1", 24, 27, 112, 13, "Start/Stop picking color", lkFixedSize},
+    {"Panel4", "GroupBox1", 192, 24, 90, 20, nullptr, lkLowered},
+    {"Panel5", "Panel4", 1, 1, 88, 17},
+    {"hkStartStop", "Panel5", -2, -2, 91, 21},
+    {"Label2", "GroupBox1", 24, 56, 135, 13, "Copy color code to clipboard", lkFixedSize},
+    {"Panel6", "GroupBox1", 192, 54, 90, 20, nullptr, lkLowered},
+    {"Panel7", "Panel6", 1, 1, 88, 17},
+    {"hkCopy", "Panel7", -2, -2, 91, 21},
+    {"grpAutoCopy", "Panel3", 32, 41, 329, 129},
+    {"rdo0", "grpAutoCopy", 24, 21, 121, 17, "Custom format"},
+    {"rdo1", "grpAutoCopy", 24, 93, 121, 17, "Last copied format"},
+    {"Panel8", "grpAutoCopy", 41, 41, 248, 20, nullptr, lkLowered},
+    {"edtAutoCopyText", "Panel8", 1, 1, 245, 17, nullptr, lkBorderless | lkShowHint},
+    {"lblExplain", "grpAutoCopy", 40, 63, 0, 13},
+    {"btnOK", "Panel3", 77, 292, 96, 25, "OK"},
+    {"btnCancel", "Panel3", 219, 292, 96, 25, "Cancel"},
+};
 }  // namespace
 
 TOptForm::TOptForm()
@@ -58,43 +67,13 @@ TOptForm::TOptForm()
     SetFrameSize(391, 357);
     SetTitle("Option", 174);
 
-    imgHelp.SetParent(&Panel1);
-    imgHelp.SetBounds(347, 0, 19, 19);
+    ApplyLayout(*this, kLayout);
     imgHelp.LoadBitmapResource(L"HELPIMAGE");
-    imgHelp.Hint = "Need Help? Please Click here!";
-    imgHelp.ShowHint = true;
+    hkStartStop.SetHotKey(VK_F6);
+    hkCopy.SetHotKey(VK_F7);
     imgHelp.OnClick = [this](TObject* s) { imgHelpClick(s); };
-
-    // Windows are added in tab order: the check box, the hot keys, then the template group.
-    SetUpToggle(chkAutoCopy, Panel3, 32, 20, 217, "Automatically copy color code to clipboard");
     chkAutoCopy.OnClick = [this](TObject* s) { chkAutoCopyClick(s); };
-
-    Place(GroupBox1, Panel3, 32, 187, 329, 89);
-    GroupBox1.SetCaption("ShortCut Setting");
-    Label1.AutoSize = false;
-    Place(Label1, GroupBox1, 24, 27, 112, 13);
-    Label1.SetCaption("Start/Stop picking color");
-    SetUpKeyFrame(Panel4, Panel5, hkStartStop, GroupBox1, 24, VK_F6);
-    Label2.AutoSize = false;
-    Place(Label2, GroupBox1, 24, 56, 135, 13);
-    Label2.SetCaption("Copy color code to clipboard");
-    SetUpKeyFrame(Panel6, Panel7, hkCopy, GroupBox1, 54, VK_F7);
-
-    Place(grpAutoCopy, Panel3, 32, 41, 329, 129);
-    SetUpToggle(rdo0, grpAutoCopy, 24, 21, 121, "Custom format");
-    SetUpToggle(rdo1, grpAutoCopy, 24, 93, 121, "Last copied format");
-    Place(Panel8, grpAutoCopy, 41, 41, 248, 20);
-    Panel8.BevelOuter = TBevel::bvLowered;
-    Place(edtAutoCopyText, Panel8, 1, 1, 245, 17);
-    edtAutoCopyText.Border = false;
-    edtAutoCopyText.ShowHint = true;
-    Place(lblExplain, grpAutoCopy, 40, 63, 0, 13);
-
-    Place(btnOK, Panel3, 77, 292, 96, 25);
-    btnOK.SetCaption("OK");
     btnOK.OnClick = [this](TObject* s) { btnOKClick(s); };
-    Place(btnCancel, Panel3, 219, 292, 96, 25);
-    btnCancel.SetCaption("Cancel");
     btnCancel.OnClick = [this](TObject* s) { btnCancelClick(s); };
 
     OnCreate = [this](TObject* s) { FormCreate(s); };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/ScopeExit.h"
 #include "core/tcrRWOpt.h"
 #include "sys/ExeDirectory.h"
 #include "sys/FileHandle.h"
@@ -31,13 +32,9 @@ void ReadOptions() {
         optionsInPlaceOfUnreadFile = Options;
         throw EError("Cannot open file " + PathText(path));
     }
-    try {
-        ReadOptionsLines(lines, Options);
-    } catch (const EError&) {
-        Options.Zoom = ClampZoom(Options.Zoom);
-        throw;
-    }
-    Options.Zoom = ClampZoom(Options.Zoom);
+    // Whatever was read, also when a line is bad, has its zoom clamped.
+    ScopeExit clamp([] { Options.Zoom = ClampZoom(Options.Zoom); });
+    ReadOptionsLines(lines, Options);
 }
 
 void WriteOptions() {

@@ -18,7 +18,8 @@ NOTIFYICONDATAA ShortRecord(HWND window) {
 }
 }  // namespace
 
-bool AddNotifyIcon(HWND window, UINT callbackMessage, HICON icon, const char* tip) {
+bool TTrayIcon::Add(HWND window, UINT callbackMessage, HICON icon, const char* tip) {
+    m_window = window;
     NOTIFYICONDATAA record = ShortRecord(window);
     record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     record.uCallbackMessage = callbackMessage;
@@ -28,7 +29,9 @@ bool AddNotifyIcon(HWND window, UINT callbackMessage, HICON icon, const char* ti
     return Shell_NotifyIconA(NIM_ADD, &record) != FALSE;
 }
 
-void RemoveNotifyIcon(HWND window) {
-    NOTIFYICONDATAA record = ShortRecord(window);
+void TTrayIcon::Remove() {
+    if (!m_window) return;
+    NOTIFYICONDATAA record = ShortRecord(m_window);
     Shell_NotifyIconA(NIM_DELETE, &record);
+    m_window = nullptr;
 }

@@ -30,13 +30,13 @@ void TApplication::Initialize() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_HOTKEY_CLASS};
     InitCommonControlsEx(&controls);
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    m_icon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+    m_icon.Reset(static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR)));
 
     WNDCLASSEXW ownerClass{};
     ownerClass.cbSize = sizeof ownerClass;
     ownerClass.lpfnWndProc = OwnerWindowProc;
     ownerClass.hInstance = instance;
-    ownerClass.hIcon = m_icon;
+    ownerClass.hIcon = m_icon.Get();
     ownerClass.lpszClassName = kOwnerClass;
     RegisterClassExW(&ownerClass);
     TWinControl::RegisterWindowClass();
@@ -96,18 +96,23 @@ bool TApplication::PreviewKey(MSG& message) {
     auto* form = dynamic_cast<TForm*>(TWinControl::FromHandle(root));
     if (!form || !form->KeyPreview || !form->OnKeyDown) return true;
     WORD key = static_cast<WORD>(message.wParam);
-    try {
-        form->OnKeyDown(form, key, KeyboardShiftState());
-    } catch (const std::exception& error) {
-        HandleException(error);
-        return false;
-    }
+    if (!RunReportingErrors([&] { form->OnKeyDown(form, key, KeyboardShiftState()); })) return false;
     if (key == 0) return false;
     message.wParam = key;
     return true;
 }
 
 void TApplication::HandleException(const std::exception& error) { ShowException(error.what()); }
+
+bool TApplication::RunReportingErrors(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        HandleException(error);
+        return false;
+    }
+}
 
 void TApplication::ShowException(const std::string& message) {
     std::string text = message;
@@ -248,11 +253,9 @@ LRESULT CALLBACK TApplication::OwnerWindowProc(HWND window, UINT message, WPARAM
             }
             break;
         case WM_CLOSE:
-            try {
+            Application.RunReportingErrors([] {
                 if (Application.MainForm()) Application.MainForm()->Close();
-            } catch (const std::exception& error) {
-                Application.HandleException(error);
-            }
+            });
             return 0;
         default:
             break;

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     const std::string& Title() const { return m_title; }
     void SetTitle(const std::string& title);
     HWND Handle() const { return m_handle; }
-    HICON Icon() const { return m_icon; }
+    HICON Icon() const { return m_icon.Get(); }
 
     TForm* MainForm() const { return m_mainForm; }
     void SetMainForm(TForm* form) { m_mainForm = form; }
@@ -41,6 +42,9 @@ public:
     void ProcessMessage(MSG& message);
 
     void HandleException(const std::exception& error);
+    // Runs `action` where no exception may pass (a window procedure, a creation or close
+    // step): one that escapes is shown by the default error display. False when one did.
+    bool RunReportingErrors(const std::function<void()>& action);
     void ShowException(const std::string& message);
     // Makes the application's last active window (the main form or an open dialog) the foreground window.
     void BringToFront();
@@ -66,7 +70,7 @@ private:
 
     std::string m_title;
     HWND m_handle = nullptr;
-    HICON m_icon = nullptr;
+    IconHandle m_icon;
     TForm* m_mainForm = nullptr;
     bool m_terminated = false;
     struct CachedFont {

@@ -1,13 +1,10 @@
 #pragma once
-#include "ui/Control.h"
+#include "ui/ButtonControl.h"
 
 // A flat push button: a coloured face that lightens under the pointer and a one-pixel border.
-class TFlatButton : public TControl {
+class TFlatButton : public TButtonControl {
 public:
     TFlatButton(TComponent* owner, std::string name);
-
-    const std::string& Caption() const { return m_caption; }
-    void SetCaption(const std::string& caption);
 
     TColor Color;
     TColor ColorFocused;
@@ -15,14 +12,7 @@ public:
     TColor ColorBorder;
 
     void Paint(HDC dc, const RECT& bounds) override;
-    bool AcceptsDoubleClicks() const override { return false; }
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
-    void MouseEnter() override;
-    void MouseLeave() override;
 
-private:
-    std::string m_caption;
-    bool m_pressed = false;
-    bool m_inside = false;
+protected:
+    bool ShowsHover() const override { return true; }
 };

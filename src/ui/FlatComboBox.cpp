@@ -110,12 +110,6 @@ LRESULT CALLBACK TFlatComboBox::EditProc(HWND window, UINT message, WPARAM wPara
         return DefSubclassProc(window, message, wParam, lParam);
     }
     LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-    if (message == WM_LBUTTONDBLCLK) {
-        try {
-            combo->DblClick();
-        } catch (const std::exception& error) {
-            Application.HandleException(error);
-        }
-    }
+    if (message == WM_LBUTTONDBLCLK) Application.RunReportingErrors([combo] { combo->DblClick(); });
     return result;
 }

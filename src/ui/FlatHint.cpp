@@ -3,6 +3,7 @@
 #include "ui/Application.h"
 #include "ui/Dpi.h"
 #include "ui/Handles.h"
+#include "ui/TextDrawing.h"
 
 namespace {
 constexpr wchar_t kHintClass[] = L"TinctoraHint";
@@ -75,15 +76,8 @@ void THintController::ShowNow() {
     if (!m_control) return;
     UINT dpi = m_control->Dpi();
     m_text = m_control->Hint;
-    HDC screen = GetDC(nullptr);
-    {
-        SelectedObject font(screen, Application.Font(TFontStyle{}, dpi));
-        RECT measured{0, 0, ScaleDesigned(kWrapWidth, dpi), 0};
-        DrawTextA(screen, m_text.c_str(), static_cast<int>(m_text.size()), &measured,
-                  DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-        m_textSize = SIZE{measured.right, measured.bottom};
-    }
-    ReleaseDC(nullptr, screen);
+    m_textSize = MeasureTextOnScreen(Application.Font(TFontStyle{}, dpi), m_text, DT_WORDBREAK | DT_NOPREFIX,
+                                     ScaleDesigned(kWrapWidth, dpi));
     int width = m_textSize.cx + ScaleDesigned(22, dpi);
     int height = m_textSize.cy + ScaleDesigned(6, dpi);
 
@@ -140,7 +134,7 @@ void THintController::Paint() {
     SelectedObject font(dc, Application.Font(TFontStyle{}, dpi));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, clWindowText());
-    DrawTextA(dc, m_text.c_str(), static_cast<int>(m_text.size()), &text, DT_WORDBREAK | DT_NOPREFIX);
+    DrawTextIn(dc, m_text, text, DT_WORDBREAK | DT_NOPREFIX);
 }
 
 LRESULT CALLBACK THintController::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

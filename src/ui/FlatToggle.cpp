@@ -2,6 +2,7 @@
 
 #include "ui/Application.h"
 #include "ui/Handles.h"
+#include "ui/TextDrawing.h"
 
 namespace {
 constexpr int kBoxSize = 13;    // designed size of the box and the circle
@@ -73,15 +74,11 @@ void TFlatToggle::PaintBackground(HDC dc, const RECT& client) {
     SelectedObject font(dc, Application.Font(TFontStyle{}, Dpi()));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ink);
-    RECT text{0, 0, 0, 0};
-    DrawTextA(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &text,
-              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    int textHeight = text.bottom;
-    text.left = size + Scale(kCaptionGap);
-    text.right += text.left;
-    text.top = (client.bottom - textHeight) / 2;
-    text.bottom = text.top + textHeight;
-    DrawTextA(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &text, DT_SINGLELINE | DT_NOPREFIX);
+    SIZE measured = MeasureText(dc, m_caption, DT_SINGLELINE | DT_NOPREFIX);
+    RECT text{size + Scale(kCaptionGap), (client.bottom - measured.cy) / 2, 0, 0};
+    text.right = text.left + measured.cx;
+    text.bottom = text.top + measured.cy;
+    DrawTextIn(dc, m_caption, text, DT_SINGLELINE | DT_NOPREFIX);
     if (Focused()) {
         RECT frame = text;
         InflateRect(&frame, 1, 1);

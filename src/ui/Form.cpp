@@ -4,6 +4,7 @@
 
 #include "ui/Application.h"
 #include "ui/Dpi.h"
+#include "ui/Handles.h"
 #include "ui/Screen.h"
 
 namespace {
@@ -11,9 +12,8 @@ UINT DpiAtPoint(POINT point) {
     UINT dpiX = 0, dpiY = 0;
     HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);
     if (SUCCEEDED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) && dpiX != 0) return dpiX;
-    HDC screen = GetDC(nullptr);
-    UINT dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSX));
-    ReleaseDC(nullptr, screen);
+    WindowDC screen(nullptr);
+    UINT dpi = static_cast<UINT>(GetDeviceCaps(screen.Get(), LOGPIXELSX));
     return dpi ? dpi : 96;
 }
 
@@ -63,13 +63,7 @@ TForm::~TForm() {
 void TForm::FinishCreation() {
     m_dpi = DpiAtPoint(POINT{Left(), Top()});
     CreateHandle();
-    if (OnCreate) {
-        try {
-            OnCreate(this);
-        } catch (const std::exception& error) {
-            Application.HandleException(error);
-        }
-    }
+    if (OnCreate) Application.RunReportingErrors([this] { OnCreate(this); });
 }
 
 void TForm::FillCreateParams(CreateParams& params) {

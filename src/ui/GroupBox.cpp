@@ -2,6 +2,7 @@
 
 #include "ui/Application.h"
 #include "ui/Handles.h"
+#include "ui/TextDrawing.h"
 
 void TGroupBox::SetCaption(const std::string& caption) {
     m_caption = caption;
@@ -23,15 +24,13 @@ void TGroupBox::PaintBackground(HDC dc, const RECT& client) {
     frame.top = metrics.tmHeight / 2;
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     if (m_caption.empty()) return;
-    RECT text{0, 0, 0, 0};
-    DrawTextA(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &text,
-              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    OffsetRect(&text, Scale(8), 0);
+    SIZE measured = MeasureText(dc, m_caption, DT_SINGLELINE | DT_NOPREFIX);
+    RECT text{Scale(8), 0, Scale(8) + measured.cx, measured.cy};
     RECT gap = text;
     InflateRect(&gap, Scale(2), 0);
     BrushHandle background(CreateSolidBrush(Color));
     FillRect(dc, &gap, background.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Enabled() ? clWindowText() : GetSysColor(COLOR_GRAYTEXT));
-    DrawTextA(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &text, DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextIn(dc, m_caption, text, DT_SINGLELINE | DT_NOPREFIX);
 }

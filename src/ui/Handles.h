@@ -6,25 +6,25 @@
 
 #include <utility>
 
-// Owns an HBITMAP, HFONT, HBRUSH, HPEN or HRGN and deletes it.
-template <typename Handle>
-class GdiObject {
+// Owns one handle and frees it with `Free`; move-only.
+template <typename Handle, typename Free>
+class OwnedHandle {
 public:
-    GdiObject() = default;
-    explicit GdiObject(Handle handle) : m_handle(handle) {}
-    ~GdiObject() { Reset(); }
-    GdiObject(GdiObject&& other) noexcept : m_handle(std::exchange(other.m_handle, nullptr)) {}
-    GdiObject& operator=(GdiObject&& other) noexcept {
+    OwnedHandle() = default;
+    explicit OwnedHandle(Handle handle) : m_handle(handle) {}
+    ~OwnedHandle() { Reset(); }
+    OwnedHandle(OwnedHandle&& other) noexcept : m_handle(std::exchange(other.m_handle, nullptr)) {}
+    OwnedHandle& operator=(OwnedHandle&& other) noexcept {
         if (this != &other) Reset(std::exchange(other.m_handle, nullptr));
         return *this;
     }
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
+    OwnedHandle(const OwnedHandle&) = delete;
+    OwnedHandle& operator=(const OwnedHandle&) = delete;
 
     Handle Get() const { return m_handle; }
     explicit operator bool() const { return m_handle != nullptr; }
     void Reset(Handle handle = nullptr) {
-        if (m_handle) DeleteObject(m_handle);
+        if (m_handle) Free{}(m_handle);
         m_handle = handle;
     }
 
@@ -32,10 +32,23 @@ private:
     Handle m_handle = nullptr;
 };
 
+struct DeleteGdiObject {
+    void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+struct DestroyIconHandle {
+    void operator()(HICON icon) const { DestroyIcon(icon); }
+};
+
+// An HBITMAP, HFONT, HBRUSH, HPEN or HRGN, deleted.
+template <typename Handle>
+using GdiObject = OwnedHandle<Handle, DeleteGdiObject>;
+
 using BitmapHandle = GdiObject<HBITMAP>;
 using FontHandle = GdiObject<HFONT>;
 using BrushHandle = GdiObject<HBRUSH>;
 using PenHandle = GdiObject<HPEN>;
+// An icon the program made (a copy or a loaded one, not a shared resource), destroyed.
+using IconHandle = OwnedHandle<HICON, DestroyIconHandle>;
 
 // A window's (or the screen's, with no window) device context from GetDC.
 class WindowDC {

@@ -1,19 +1,7 @@
 #include "ui/Image.h"
 
-TImage::~TImage() {
-    ReleaseCanvas();
-    if (m_icon) DestroyIcon(m_icon);
-}
-
-void TImage::ReleaseCanvas() {
-    if (!m_canvas) return;
-    SelectObject(m_canvas, m_canvasPrevious);
-    DeleteDC(m_canvas);
-    m_canvas = nullptr;
-}
-
 void TImage::LoadBitmapResource(const wchar_t* name) {
-    ReleaseCanvas();
+    m_canvas.reset();
     m_bitmap.Reset(
         static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     BITMAP info{};
@@ -23,64 +11,58 @@ void TImage::LoadBitmapResource(const wchar_t* name) {
 }
 
 void TImage::SetIcon(HICON icon) {
-    if (m_icon) DestroyIcon(m_icon);
-    m_icon = icon ? CopyIcon(icon) : nullptr;
+    m_icon.Reset(icon ? CopyIcon(icon) : nullptr);
     ICONINFO info{};
-    if (m_icon && GetIconInfo(m_icon, &info)) {
-        BITMAP mask{};
-        GetObjectW(info.hbmMask, sizeof mask, &mask);
-        m_size = SIZE{mask.bmWidth, info.hbmColor ? mask.bmHeight : mask.bmHeight / 2};
-        if (info.hbmColor) DeleteObject(info.hbmColor);
-        if (info.hbmMask) DeleteObject(info.hbmMask);
+    if (m_icon && GetIconInfo(m_icon.Get(), &info)) {
+        BitmapHandle color(info.hbmColor), mask(info.hbmMask);
+        BITMAP maskInfo{};
+        GetObjectW(mask.Get(), sizeof maskInfo, &maskInfo);
+        // A monochrome icon's mask holds the AND and the XOR image one above the other.
+        m_size = SIZE{maskInfo.bmWidth, color ? maskInfo.bmHeight : maskInfo.bmHeight / 2};
         if (AutoSize) SetBounds(Left(), Top(), m_size.cx, m_size.cy);
     }
     Invalidate();
 }
 
 HDC TImage::Canvas() {
-    if (m_canvas) return m_canvas;
-    HDC screen = GetDC(nullptr);
+    if (m_canvas) return m_canvas->Dc.Get();
     bool fresh = !m_bitmap;
     if (fresh) {
         m_size = SIZE{Width(), Height()};
-        m_bitmap.Reset(CreateCompatibleBitmap(screen, m_size.cx, m_size.cy));
+        WindowDC screen(nullptr);
+        m_bitmap.Reset(CreateCompatibleBitmap(screen.Get(), m_size.cx, m_size.cy));
     }
-    m_canvas = CreateCompatibleDC(screen);
-    ReleaseDC(nullptr, screen);
-    m_canvasPrevious = SelectObject(m_canvas, m_bitmap.Get());
+    HDC canvas = m_canvas.emplace(m_bitmap.Get()).Dc.Get();
     if (fresh) {
         // A new picture starts white.
         RECT all{0, 0, m_size.cx, m_size.cy};
-        FillRect(m_canvas, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        FillRect(canvas, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
-    return m_canvas;
+    return canvas;
 }
 
 void TImage::Paint(HDC dc, const RECT& bounds) {
     int width = bounds.right - bounds.left;
     int height = bounds.bottom - bounds.top;
     if (m_icon) {
-        DrawIconEx(dc, bounds.left, bounds.top, m_icon, width, height, 0, nullptr, DI_NORMAL);
+        DrawIconEx(dc, bounds.left, bounds.top, m_icon.Get(), width, height, 0, nullptr, DI_NORMAL);
         return;
     }
     if (!m_bitmap) return;
-    HDC source = m_canvas;
-    HDC temporary = nullptr;
-    HGDIOBJ previous = nullptr;
-    if (!source) {
-        temporary = CreateCompatibleDC(dc);
-        previous = SelectObject(temporary, m_bitmap.Get());
-        source = temporary;
+    auto copyFrom = [&](HDC source) {
+        int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
+        if (Stretch || (width == m_size.cx && height == m_size.cy)) {
+            StretchBlt(dc, bounds.left, bounds.top, width, height, source, 0, 0, m_size.cx, m_size.cy, SRCCOPY);
+        } else {
+            BitBlt(dc, bounds.left, bounds.top, m_size.cx, m_size.cy, source, 0, 0, SRCCOPY);
+        }
+        SetStretchBltMode(dc, oldMode);
+    };
+    if (m_canvas) {
+        copyFrom(m_canvas->Dc.Get());
+        return;
     }
-    int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
-    if (Stretch || (width == m_size.cx && height == m_size.cy)) {
-        StretchBlt(dc, bounds.left, bounds.top, width, height, source, 0, 0, m_size.cx, m_size.cy, SRCCOPY);
-    } else {
-        BitBlt(dc, bounds.left, bounds.top, m_size.cx, m_size.cy, source, 0, 0, SRCCOPY);
-    }
-    SetStretchBltMode(dc, oldMode);
-    if (temporary) {
-        SelectObject(temporary, previous);
-        DeleteDC(temporary);
-    }
+    MemoryDC source(dc);
+    SelectedObject selected(source.Get(), m_bitmap.Get());
+    copyFrom(source.Get());
 }

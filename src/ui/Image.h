@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "ui/Control.h"
 #include "ui/Handles.h"
 
@@ -7,12 +9,11 @@
 class TImage : public TControl {
 public:
     TImage(TComponent* owner, std::string name) : TControl(owner, std::move(name)) {}
-    ~TImage() override;
 
     // Loads a bitmap resource and, with AutoSize, sizes the control to it.
     void LoadBitmapResource(const wchar_t* name);
     void SetIcon(HICON icon);
-    bool HasPicture() const { return static_cast<bool>(m_bitmap) || m_icon != nullptr; }
+    bool HasPicture() const { return m_bitmap || m_icon; }
     SIZE PictureSize() const { return m_size; }
 
     // The picture's drawing surface; with no picture yet, a white bitmap the size of the control
@@ -27,11 +28,15 @@ public:
     void Paint(HDC dc, const RECT& bounds) override;
 
 private:
-    void ReleaseCanvas();
+    // A memory DC with the picture selected into it, for as long as the picture stays.
+    struct TCanvas {
+        explicit TCanvas(HBITMAP bitmap) : Dc(nullptr), Selection(Dc.Get(), bitmap) {}
+        MemoryDC Dc;
+        SelectedObject Selection;
+    };
 
     BitmapHandle m_bitmap;
-    HICON m_icon = nullptr;  // owned copy
+    IconHandle m_icon;  // a copy of the icon it was given
     SIZE m_size{0, 0};
-    HDC m_canvas = nullptr;
-    HGDIOBJ m_canvasPrevious = nullptr;
+    std::optional<TCanvas> m_canvas;
 };

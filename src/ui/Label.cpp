@@ -3,6 +3,7 @@
 #include "ui/Application.h"
 #include "ui/Dpi.h"
 #include "ui/Handles.h"
+#include "ui/TextDrawing.h"
 
 void TLabel::SetCaption(const std::string& caption) {
     m_caption = caption;
@@ -18,13 +19,9 @@ void TLabel::SetColor(TColor color) {
 
 void TLabel::AdjustSize() {
     if (!AutoSize) return;
-    HDC screen = GetDC(nullptr);
-    HFONT font = Application.Font(TFontStyle{Bold, Underline}, kDesignDpi);
-    SelectedObject selected(screen, font);
-    RECT measured{0, 0, 0, 0};
-    DrawTextA(screen, m_caption.c_str(), static_cast<int>(m_caption.size()), &measured, DT_CALCRECT | DT_NOPREFIX);
-    ReleaseDC(nullptr, screen);
-    SetBounds(Left(), Top(), measured.right, measured.bottom ? measured.bottom : Height());
+    SIZE measured =
+        MeasureTextOnScreen(Application.Font(TFontStyle{Bold, Underline}, kDesignDpi), m_caption, DT_NOPREFIX);
+    SetBounds(Left(), Top(), measured.cx, measured.cy ? measured.cy : Height());
 }
 
 void TLabel::Paint(HDC dc, const RECT& bounds) {
@@ -37,7 +34,7 @@ void TLabel::Paint(HDC dc, const RECT& bounds) {
     SelectedObject selected(dc, DrawingFont(dc));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Enabled() ? FontColor : GetSysColor(COLOR_GRAYTEXT));
-    DrawTextA(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &area, DT_NOPREFIX | DT_LEFT | DT_TOP);
+    DrawTextIn(dc, m_caption, area, DT_NOPREFIX | DT_LEFT | DT_TOP);
 }
 
 HFONT TLabel::DrawingFont(HDC dc) {
@@ -55,9 +52,7 @@ HFONT TLabel::DrawingFont(HDC dc) {
     m_fittedFont.Reset();
     auto fits = [&](HFONT candidate) {
         SelectedObject selected(dc, candidate);
-        RECT measured{0, 0, 0, 0};
-        DrawTextA(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &measured, DT_CALCRECT | DT_NOPREFIX);
-        return measured.right <= width;
+        return MeasureText(dc, m_caption, DT_NOPREFIX).cx <= width;
     };
     if (fits(font)) return font;
     LOGFONTW logFont{};

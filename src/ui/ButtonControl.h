@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "ui/Application.h"
+#include "ui/Control.h"
+
+// What the flat button and the glyph button share: a caption, and the one state machine of a
+// button under the mouse. A left press holds the button down while the pointer stays over it;
+// leaving lets it up, coming back holds it down again, and the release ends the press.
+class TButtonControl : public TControl {
+public:
+    using TControl::TControl;
+
+    const std::string& Caption() const { return m_caption; }
+    void SetCaption(const std::string& caption);
+
+    bool AcceptsDoubleClicks() const override { return false; }
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+
+protected:
+    // Pressed with the pointer over it.
+    bool Down() const { return m_pressed && m_inside; }
+    // The pointer is over it.
+    bool Hot() const { return m_inside; }
+    // Whether the look changes under the pointer without a press; if not, entering and
+    // leaving repaint only during a press.
+    virtual bool ShowsHover() const { return false; }
+    // The caption centred on one line in `bounds`, one pixel lower right while held down.
+    void PaintCaption(HDC dc, RECT bounds, TFontStyle style, TColor color);
+
+private:
+    std::string m_caption;
+    bool m_pressed = false;
+    bool m_inside = false;
+};

@@ -1,0 +1,61 @@
+#include "ui/Layout.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "ui/ButtonControl.h"
+#include "ui/Edit.h"
+#include "ui/FlatToggle.h"
+#include "ui/GroupBox.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+
+namespace {
+template <typename Kind>
+Kind& Find(TComponent& form, const char* name) {
+    if (auto* found = dynamic_cast<Kind*>(form.FindComponent(name))) return *found;
+    throw std::logic_error(std::string("the layout names no such control: ") + name);
+}
+
+// Looks that decide how the first text is measured come before it.
+void ApplyLook(TControl& control, unsigned look) {
+    if (auto* label = dynamic_cast<TLabel*>(&control)) {
+        if (look & lkFixedSize) label->AutoSize = false;
+        if (look & lkBold) label->Bold = true;
+        if (look & lkLink) {
+            label->FontColor = clBlue;
+            label->Underline = true;
+            label->Cursor = crHandPoint;
+        }
+    } else if (auto* image = dynamic_cast<TImage*>(&control)) {
+        if (look & lkFixedSize) image->AutoSize = false;
+    } else if (auto* panel = dynamic_cast<TPanel*>(&control)) {
+        if (look & lkLowered) panel->BevelOuter = TBevel::bvLowered;
+    } else if (auto* edit = dynamic_cast<TEdit*>(&control)) {
+        if (look & lkBorderless) edit->Border = false;
+        if (look & lkReadOnly) edit->ReadOnly = true;
+    }
+    if (look & lkShowHint) control.ShowHint = true;
+}
+
+void SetFirstText(TControl& control, const char* text) {
+    if (auto* label = dynamic_cast<TLabel*>(&control)) label->SetCaption(text);
+    else if (auto* button = dynamic_cast<TButtonControl*>(&control)) button->SetCaption(text);
+    else if (auto* toggle = dynamic_cast<TFlatToggle*>(&control)) toggle->SetCaption(text);
+    else if (auto* group = dynamic_cast<TGroupBox*>(&control)) group->SetCaption(text);
+    else if (auto* edit = dynamic_cast<TEdit*>(&control)) edit->SetText(text);
+    else throw std::logic_error("the layout gives a text to a control without one: " + control.Name());
+}
+}  // namespace
+
+void ApplyLayout(TComponent& form, std::span<const TLayoutRow> rows) {
+    for (const TLayoutRow& row : rows) {
+        auto& control = Find<TControl>(form, row.Name);
+        ApplyLook(control, row.Look);
+        control.SetParent(&Find<TWinControl>(form, row.Parent));
+        control.SetBounds(row.Left, row.Top, row.Width, row.Height);
+        if (row.Caption) SetFirstText(control, row.Caption);
+        if (row.Hint) control.Hint = row.Hint;
+    }
+}

@@ -1,0 +1,19 @@
+#include "ui/TextDrawing.h"
+
+#include "ui/Handles.h"
+
+SIZE MeasureText(HDC dc, const std::string& text, UINT format, int wrapWidth) {
+    RECT measured{0, 0, wrapWidth, 0};
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &measured, format | DT_CALCRECT);
+    return SIZE{measured.right, measured.bottom};
+}
+
+SIZE MeasureTextOnScreen(HFONT font, const std::string& text, UINT format, int wrapWidth) {
+    WindowDC screen(nullptr);
+    SelectedObject selected(screen.Get(), font);
+    return MeasureText(screen.Get(), text, format, wrapWidth);
+}
+
+void DrawTextIn(HDC dc, const std::string& text, RECT area, UINT format) {
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
+}

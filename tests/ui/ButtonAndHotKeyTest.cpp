@@ -1,0 +1,70 @@
+// The buttons' press and hover states as their faces show them, and the ownership of hot keys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sys/SysHotKey.h"
+#include "ui/FlatButton.h"
+#include "ui/Handles.h"
+
+namespace {
+constexpr TColor kFace = RGB(10, 20, 30), kHot = RGB(40, 50, 60), kDown = RGB(70, 80, 90);
+
+// The colour a flat button paints just inside its border.
+TColor FaceOf(TFlatButton& button) {
+    MemoryDC dc(nullptr);
+    WindowDC screen(nullptr);
+    BitmapHandle bitmap(CreateCompatibleBitmap(screen.Get(), 20, 20));
+    SelectedObject selected(dc.Get(), bitmap.Get());
+    button.Paint(dc.Get(), RECT{0, 0, 20, 20});
+    return GetPixel(dc.Get(), 2, 2);
+}
+
+enum class Step { Enter, Leave, Press, Release };
+}  // namespace
+
+TEST(ButtonStateTest, APressHoldsTheButtonDownOnlyWhileThePointerIsOverIt) {
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        TColor face;
+    };
+    const Case cases[] = {
+        {"untouched", {}, kFace},
+        {"under the pointer", {Step::Enter}, kHot},
+        {"pressed", {Step::Enter, Step::Press}, kDown},
+        {"pressed with no move before", {Step::Press}, kDown},
+        {"pressed, then the pointer left", {Step::Enter, Step::Press, Step::Leave}, kFace},
+        {"pressed, left and came back", {Step::Enter, Step::Press, Step::Leave, Step::Enter}, kDown},
+        {"released over it", {Step::Enter, Step::Press, Step::Release}, kHot},
+        {"released outside, then entered", {Step::Press, Step::Leave, Step::Release, Step::Enter}, kHot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFlatButton button(nullptr, "btnTest");
+        button.Color = kFace;
+        button.ColorFocused = kHot;
+        button.ColorDown = kDown;
+        for (Step step : c.steps) {
+            if (step == Step::Enter) button.MouseEnter();
+            if (step == Step::Leave) button.MouseLeave();
+            if (step == Step::Press) button.MouseDown(TMouseButton::mbLeft, ssLeft, 1, 1);
+            if (step == Step::Release) button.MouseUp(TMouseButton::mbLeft, 0, 1, 1);
+        }
+        EXPECT_EQ(FaceOf(button), c.face);
+    }
+}
+
+TEST(SysHotKeyTest, AKeyReleasesItsAtomOnceWhateverHoldsItLast) {
+    const std::string atomName = "tcrHotKey" + std::to_string(HotKeyCounter);
+    {
+        TSysHotKey first(VK_F12, nullptr);
+        ASSERT_NE(GlobalFindAtomA(atomName.c_str()), 0) << "a registration holds its atom";
+        TSysHotKey last = std::move(first);
+        first.Release();
+        EXPECT_NE(GlobalFindAtomA(atomName.c_str()), 0) << "a key that was moved away holds nothing to release";
+    }
+    EXPECT_EQ(GlobalFindAtomA(atomName.c_str()), 0) << "the last holder released the atom";
+}
