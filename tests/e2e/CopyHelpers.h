@@ -107,7 +107,8 @@ protected:
         if (ini) sandbox.WriteFile(L"tcr.ini", ini);
         app = std::make_unique<Tinctora>(sandbox);
         if (!app->StartProcess()) {
-            ADD_FAILURE() << "the program did not start";
+            ADD_FAILURE() << "the program did not start (error " << app->StartError() << ")"
+                          << (sandbox.Problem().empty() ? "" : "; " + sandbox.Problem());
             return {};
         }
         HWND box = app->WaitForMessageBox(15000ms);

@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include <cstdio>
 #include <initializer_list>
 #include <thread>
 #include <vector>
@@ -159,13 +160,20 @@ bool Tinctora::StartProcess() {
     std::wstring commandLine = L"\"" + exe + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        m_sandbox.Folder().c_str(), &startup, &m_process)) {
+    // Wine was seen failing a process creation now and then, within milliseconds, before the
+    // program ran at all: a few more tries, the error of the last kept for the failure message.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           m_sandbox.Folder().c_str(), &startup, &m_process)) {
+            m_startError = 0;
+            m_processId = m_process.dwProcessId;
+            return true;
+        }
         m_startError = GetLastError();
-        return false;
+        std::fprintf(stderr, "[driver] creating the tinctora.exe process failed with error %lu\n", m_startError);
+        std::this_thread::sleep_for(200ms);
     }
-    m_processId = m_process.dwProcessId;
-    return true;
+    return false;
 }
 
 bool Tinctora::WaitForMainWindow(std::chrono::milliseconds deadline) {
