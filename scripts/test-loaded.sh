@@ -28,10 +28,18 @@ ensure_wine_prefix
 logs="$root/build/windows/loaded-runs"
 mkdir -p "$logs"
 hog=""
+suite=""
 stop_hog() {
   if [[ -n "$hog" ]]; then kill "$hog" 2>/dev/null; wait "$hog" 2>/dev/null; hog=""; fi
 }
-trap stop_hog EXIT
+# A run is its own process group, so that stopping this script also stops the CTest, Wine and Xvfb
+# it started instead of leaving them to run on against the same prefix.
+stop_all() {
+  stop_hog
+  if [[ -n "$suite" ]]; then kill -- "-$suite" 2>/dev/null; wait "$suite" 2>/dev/null; suite=""; fi
+}
+trap stop_all EXIT
+trap 'exit 130' INT TERM
 
 failed_runs=0
 for ((run = 1; run <= runs; ++run)); do
@@ -43,8 +51,11 @@ for ((run = 1; run <= runs; ++run)); do
   fi
   log="$logs/run-$run.log"
   started=$(date +%s)
-  xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows" "$@" >"$log" 2>&1
+  setsid xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows" "$@" >"$log" 2>&1 &
+  suite=$!
+  wait "$suite"
   status=$?
+  suite=""
   stop_hog
   seconds=$(($(date +%s) - started))
   summary=$(grep -Eo '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" || echo "no summary")
