@@ -1,0 +1,83 @@
+// The messages every control handles alike: paint, cursor, mouse and keys go to the control's
+// own handlers; notifications go to the child that sent them.
+#include "ui/WinControl.h"
+
+#include "ui/Application.h"
+
+LRESULT TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT:
+            if (m_subclassed) break;
+            PaintWindow();
+            return 0;
+        case WM_ERASEBKGND:
+            if (m_subclassed) break;
+            return 1;  // WM_PAINT draws everything, off-screen
+        case WM_SETCURSOR:
+            if (HandleSetCursor(wParam, lParam)) return TRUE;
+            if (!m_subclassed) return FALSE;  // let the child under the pointer choose
+            break;
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK: {
+            // A standard control does its own work first (focus, selection), then the events run.
+            LRESULT result = m_subclassed ? DefaultHandler(message, wParam, lParam) : 0;
+            HandleMouse(message, wParam, lParam);
+            return result;
+        }
+        case WM_MOUSELEAVE:
+            m_trackingLeave = false;
+            SetHoverControl(nullptr);
+            Application.HintMouseMove(nullptr);
+            break;
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(lParam) != m_handle) {
+                m_captureControl = nullptr;
+                m_captureSelf = false;
+            }
+            break;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            if (OnKeyDown) {
+                WORD key = static_cast<WORD>(wParam);
+                OnKeyDown(this, key, KeyboardShiftState());
+                if (key == 0) return 0;
+                wParam = key;
+            }
+            break;
+        case WM_CHAR:
+            if (OnKeyPress) {
+                char key = static_cast<char>(wParam);
+                OnKeyPress(this, key);
+                if (key == 0) return 0;
+                wParam = static_cast<unsigned char>(key);
+            }
+            break;
+        case WM_COMMAND:
+        case WM_NOTIFY:
+        case WM_VSCROLL:
+        case WM_HSCROLL:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN: {
+            // Notifications belong to the control that sent them.
+            HWND from =
+                message == WM_NOTIFY ? reinterpret_cast<NMHDR*>(lParam)->hwndFrom : reinterpret_cast<HWND>(lParam);
+            TWinControl* child = from != m_handle ? FromHandle(from) : nullptr;
+            LRESULT result = 0;
+            if (child && child->HandleNotification(message, wParam, lParam, result)) return result;
+            break;
+        }
+        default:
+            break;
+    }
+    return DefaultHandler(message, wParam, lParam);
+}
