@@ -53,11 +53,12 @@ void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
     int c = 50 / Options.Zoom;
     m_screenImage.StretchSquare(at, c, imgZoom.Canvas(), kMagnifierSize, kMagnifierSize);
     std::uint32_t color = m_screenImage.Pixel(at);
+    bool newColor = lblBox.Color() != (color & 0xFFFFFF);
     lblBox.SetColor(color & 0xFFFFFF);
-    // The magnifier and the swatch change at every move: drawn at once rather than left to a
-    // paint message, which costs more than the drawing itself.
+    // The magnifier and a swatch of a new colour are drawn at once rather than left to a paint
+    // message, which costs more than the drawing itself.
     Panel3.PaintNow(imgZoom.BoundsRect(), false);
-    Panel3.PaintNow(lblBox.BoundsRect(), true);
+    if (newColor) Panel3.PaintNow(lblBox.BoundsRect(), true);
     ShowColor(color);
 }
 

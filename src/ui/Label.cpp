@@ -12,6 +12,8 @@ void TLabel::SetCaption(const std::string& caption) {
 }
 
 void TLabel::SetColor(TColor color) {
+    // The swatch is set at every pointer move, mostly to the colour it already shows.
+    if (!Transparent && color == m_color) return;
     m_color = color;
     Transparent = false;
     Invalidate();
