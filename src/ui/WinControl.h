@@ -81,8 +81,18 @@ private:
     void PaintWindow();
     void PaintArea(HDC dc, const RECT& area);
     bool HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    void MouseMoved(POINT point, TShiftState shift);
+    void ButtonPressed(TMouseButton button, bool doubleClick, POINT point, TShiftState shift);
+    void ButtonReleased(TMouseButton button, POINT point, TShiftState shift);
+    // A point of this window's client area in `target`'s own coordinates.
+    POINT PointIn(const TControl* target, POINT point) const;
     void SetHoverControl(TControl* control);
     bool HandleSetCursor(WPARAM wParam, LPARAM lParam);
+    // Runs OnKeyDown or OnKeyPress, which may change the key in wParam; false when a handler
+    // dealt with the key.
+    bool PassKeyToHandlers(UINT message, WPARAM& wParam);
+    // Hands a notification to the child window that sent it; true when that child handled it.
+    bool RouteNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);

@@ -45,20 +45,8 @@ LRESULT TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
-            if (OnKeyDown) {
-                WORD key = static_cast<WORD>(wParam);
-                OnKeyDown(this, key, KeyboardShiftState());
-                if (key == 0) return 0;
-                wParam = key;
-            }
-            break;
         case WM_CHAR:
-            if (OnKeyPress) {
-                char key = static_cast<char>(wParam);
-                OnKeyPress(this, key);
-                if (key == 0) return 0;
-                wParam = static_cast<unsigned char>(key);
-            }
+            if (!PassKeyToHandlers(message, wParam)) return 0;
             break;
         case WM_COMMAND:
         case WM_NOTIFY:
@@ -68,16 +56,35 @@ LRESULT TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORLISTBOX:
         case WM_CTLCOLORBTN: {
-            // Notifications belong to the control that sent them.
-            HWND from =
-                message == WM_NOTIFY ? reinterpret_cast<NMHDR*>(lParam)->hwndFrom : reinterpret_cast<HWND>(lParam);
-            TWinControl* child = from != m_handle ? FromHandle(from) : nullptr;
             LRESULT result = 0;
-            if (child && child->HandleNotification(message, wParam, lParam, result)) return result;
+            if (RouteNotification(message, wParam, lParam, result)) return result;
             break;
         }
         default:
             break;
     }
     return DefaultHandler(message, wParam, lParam);
+}
+
+bool TWinControl::PassKeyToHandlers(UINT message, WPARAM& wParam) {
+    // A handler may change the key, or set it to 0 to say it was dealt with.
+    if (message == WM_CHAR) {
+        if (!OnKeyPress) return true;
+        char key = static_cast<char>(wParam);
+        OnKeyPress(this, key);
+        wParam = static_cast<unsigned char>(key);
+        return key != 0;
+    }
+    if (!OnKeyDown) return true;
+    WORD key = static_cast<WORD>(wParam);
+    OnKeyDown(this, key, KeyboardShiftState());
+    wParam = key;
+    return key != 0;
+}
+
+bool TWinControl::RouteNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    // Notifications belong to the control that sent them.
+    HWND from = message == WM_NOTIFY ? reinterpret_cast<NMHDR*>(lParam)->hwndFrom : reinterpret_cast<HWND>(lParam);
+    TWinControl* child = from != m_handle ? FromHandle(from) : nullptr;
+    return child && child->HandleNotification(message, wParam, lParam, result);
 }
