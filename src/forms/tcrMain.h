@@ -135,6 +135,7 @@ private:
     static constexpr int kMagnifierSize = 101;
     static constexpr UINT kTrayMessage = WM_USER + 100;
 
+    void BindHandlers();
     void SetUpCodeRow(TFlatButton& button, TPanel& frame, TEdit& field, const CodeRowLayout& row);
     // Puts the automatic-copy text on the clipboard when automatic copy is on.
     void CopyAutomatically();

@@ -142,6 +142,12 @@ TMainForm::TMainForm()
     cboList.Items = {"aqua", "black", "blue",   "fuchsia", "gray",   "green", "lime",  "maroon",
                      "navy", "olive", "purple", "red",     "silver", "teal",  "white", "yellow"};
 
+    KeyPreview = true;  // the arrow keys move the pointer while picking, whichever control has the focus
+    BindHandlers();
+    FinishCreation();
+}
+
+void TMainForm::BindHandlers() {
     imgZoom.OnClick = [this](TObject* s) { imgZoomClick(s); };
     imgZoom.OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { imgZoomMouseMove(s, sh, x, y); };
     udZoom.OnClick = [this](TObject* s) { udZoomClick(s); };
@@ -156,12 +162,10 @@ TMainForm::TMainForm()
 
     OnClick = [this](TObject* s) { FormClick(s); };
     OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
-    KeyPreview = true;
     OnKeyDown = [this](TObject* s, WORD& key, TShiftState sh) { FormKeyDown(s, key, sh); };
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
     OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
-    FinishCreation();
 }
 
 TMainForm::~TMainForm() {
