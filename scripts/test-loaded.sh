@@ -21,7 +21,9 @@ shift
 
 scripts/setup.sh || exit 1
 cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$(nproc)" >/dev/null || { echo "the Windows build failed"; exit 1; }
+mkdir -p build/windows
+cmake --build --preset windows -j "$(nproc)" >build/windows/loaded-build.log 2>&1 ||
+  { tail -n 40 build/windows/loaded-build.log; echo "the Windows build failed"; exit 1; }
 source scripts/wine-env.sh "$root/build/windows/wineprefix" N
 ensure_wine_prefix
 
