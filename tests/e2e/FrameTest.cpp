@@ -1,4 +1,5 @@
 // The picker window's frame: its look, dragging by the title bar, and closing.
+#include <cstdio>
 #include <vector>
 
 #include "Fixture.h"
@@ -55,7 +56,9 @@ HWND CaptureOf(HWND window) {
 // not the test's to decide: moves still queued are merged into the latest, and Wine may report
 // a move at the press point of its own after the press. So the test checks the outcome that
 // holds whichever it was: the window moved by the pointer's displacement from one of the points
-// the pointer was at after the press, never from anywhere else.
+// the pointer was at after the press, never from anywhere else. The display server's report of
+// a pointer the test placed may also reach the program after a later move; a window that has not
+// followed the last move after a while gets that move once more, by way of a neighbouring pixel.
 TEST_F(TinctoraTest, DraggingTheTitleBarMovesTheWindowByThePointersDisplacement) {
     Launch();
     const RECT before = app->WindowRect();
@@ -81,19 +84,26 @@ TEST_F(TinctoraTest, DraggingTheTitleBarMovesTheWindowByThePointersDisplacement)
         }
         return false;
     };
-    for (POINT offset : {POINT{1, 0}, POINT{-30, 20}, POINT{-70, 45}}) {
+    for (POINT offset : {POINT{3, 2}, POINT{-30, 20}, POINT{-70, 45}}) {
         POINT target{grab.x + offset.x, grab.y + offset.y};
         MovePointer(target);
         visited.push_back(target);
         // Pace the moves so that they are not all merged into one; the window need not move yet.
-        WaitUntil(moved, 1000ms);
+        WaitUntil([&] { return moved() && startedFromVisited(target); }, 1000ms);
     }
     const POINT last = visited.back();
     visited.pop_back();  // the window must have moved: the last move cannot be where it started
-    EXPECT_TRUE(WaitUntil([&] { return moved() && startedFromVisited(last); }))
-        << "the window moved by (" << app->WindowRect().left - before.left << ", " << app->WindowRect().top - before.top
-        << "), as if the drag had started at (" << dragStart(last).x - grab.x << ", " << dragStart(last).y - grab.y
-        << ") from the press point";
+    auto followedLast = [&] { return moved() && startedFromVisited(last); };
+    if (!WaitUntil(followedLast, 5000ms)) {
+        std::fprintf(stderr, "note: the window moved by (%ld, %ld) and did not follow the last move; moving again\n",
+                     app->WindowRect().left - before.left, app->WindowRect().top - before.top);
+        MovePointer(POINT{last.x, last.y + 1});
+        MovePointer(last);
+    }
+    EXPECT_TRUE(WaitUntil(followedLast)) << "the window moved by (" << app->WindowRect().left - before.left << ", "
+                                         << app->WindowRect().top - before.top << "), as if the drag had started at ("
+                                         << dragStart(last).x - grab.x << ", " << dragStart(last).y - grab.y
+                                         << ") from the press point";
     RECT dragged = app->WindowRect();
     MouseButtonAt(last, true, false);
 
