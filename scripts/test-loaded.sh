@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Runs the Windows-side test suite (core, ui, e2e under Wine) several times in a row, built once,
-# to show whether any test fails by chance. Prints one line per run with the tests that failed.
+# to show whether any test fails by chance. Prints one line per run with the tests that failed,
+# and the tests that wrote a note: the tests and wine-test.sh write one when they repeat an input
+# or a start, or when the system did something the test had to work around, so a green run that
+# leaned on a second try is visible too.
 #
 # Usage: scripts/test-loaded.sh [--load | --half-loaded] N [ctest arguments...]
 #   --load         keep both cores busy (stress-ng --cpu <cores>) during every run
 #   --half-loaded  the same during every second run (runs 2, 4, ...)
 #   ctest arguments, e.g. -R 'HotKeyTest|CopyTest', choose a part of the suite.
-# Each run's whole log is kept in build/windows/loaded-runs/run-<n>.log.
+# Each run's whole log is kept in build/windows/loaded-runs/run-<n>.log, and CTest's log with every
+# test's output, passed or failed, in run-<n>.tests.log.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -43,6 +47,14 @@ stop_all() {
 trap stop_all EXIT
 trap 'exit 130' INT TERM
 
+# The tests that wrote a note in a CTest log, each with its number of notes: "none" if no test did.
+test_notes() {
+  awk '/^[0-9]+\/[0-9]+ Test: / { test = $3 }
+       /^(note: |\[driver\] |\[pattern window\] |wine-test: )/ { count[test]++ }
+       END { for (t in count) { printf "%s%s x%d", sep, t, count[t]; sep = ", " }
+             if (!sep) printf "none" }' "$1"
+}
+
 failed_runs=0
 for ((run = 1; run <= runs; ++run)); do
   state=idle
@@ -52,6 +64,7 @@ for ((run = 1; run <= runs; ++run)); do
     hog=$!
   fi
   log="$logs/run-$run.log"
+  rm -f build/windows/Testing/Temporary/LastTest.log  # no earlier run's log stands in for this one's
   started=$(date +%s)
   setsid xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows" "$@" >"$log" 2>&1 &
   suite=$!
@@ -60,13 +73,16 @@ for ((run = 1; run <= runs; ++run)); do
   suite=""
   stop_hog
   seconds=$(($(date +%s) - started))
+  tests_log="$logs/run-$run.tests.log"
+  cp build/windows/Testing/Temporary/LastTest.log "$tests_log" 2>/dev/null || : >"$tests_log"
+  notes=$(test_notes "$tests_log")
   summary=$(grep -Eo '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" || echo "no summary")
   failed=$(sed -n '/The following tests FAILED:/,$p' "$log" | grep -Eo '[0-9]+ - [^ ]+' | sed 's/^[0-9]* - //' | paste -sd' ' -)
   if ((status == 0)); then
-    echo "run $run/$runs ($state, ${seconds} s): passed ($summary)"
+    echo "run $run/$runs ($state, ${seconds} s): passed ($summary); notes: $notes"
   else
     failed_runs=$((failed_runs + 1))
-    echo "run $run/$runs ($state, ${seconds} s): FAILED ${failed:-(see $log)} ($summary)"
+    echo "run $run/$runs ($state, ${seconds} s): FAILED ${failed:-(see $log)} ($summary); notes: $notes"
   fi
 done
 echo "$((runs - failed_runs)) of $runs runs passed"
