@@ -2,7 +2,6 @@
 // What the process holds, counted by the system's own records rather than by our wrappers, so an
 // object leaked past them is counted too.
 #include <windows.h>
-#include <psapi.h>
 #include <winternl.h>
 
 #include <cstdint>
@@ -16,7 +15,7 @@ struct ResourceCounts {
     long Windows = 0;  // windows of this thread, child windows included
     long KernelHandles = 0;
     long HotKeyAtoms = 0;         // global atoms named as the program names its hot keys
-    double PrivateMegabytes = 0;  // committed private memory
+    double PrivateMegabytes = 0;  // committed private memory (CommittedPrivateMegabytes)
 
     bool SameObjects(const ResourceCounts& other) const {
         return GdiObjects == other.GdiObjects && Windows == other.Windows && KernelHandles == other.KernelHandles &&
@@ -91,6 +90,21 @@ inline long ThreadWindowCount() {
     return count;
 }
 
+// Committed private memory, summed over the process's own address space: what the program's heaps,
+// bitmaps and stacks hold. GetProcessMemoryInfo's PagefileUsage is that figure on Windows, but under
+// Wine it is the resident anonymous memory of the whole Linux process, including what Wine's display
+// driver allocates on the Linux side and keeps for reuse. Under load, that figure was seen to end a
+// session 5 to 10 MB higher (one or two 1280x1024 screen images) while this one stayed level.
+inline double CommittedPrivateMegabytes() {
+    double bytes = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (const char* address = nullptr; VirtualQuery(address, &region, sizeof region) == sizeof region;
+         address = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) bytes += static_cast<double>(region.RegionSize);
+    }
+    return bytes / (1024.0 * 1024.0);
+}
+
 inline ResourceCounts CountResources(int hotKeyNamesUsed) {
     ResourceCounts counts;
     counts.GdiObjects = GdiObjectCount();
@@ -99,11 +113,7 @@ inline ResourceCounts CountResources(int hotKeyNamesUsed) {
     for (int number = 0; number < hotKeyNamesUsed; ++number) {
         counts.HotKeyAtoms += GlobalFindAtomA(("tcrHotKey" + std::to_string(number)).c_str()) != 0;
     }
-    PROCESS_MEMORY_COUNTERS_EX memory{};
-    memory.cb = sizeof memory;
-    if (GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory)) {
-        counts.PrivateMegabytes = static_cast<double>(memory.PagefileUsage) / (1024.0 * 1024.0);
-    }
+    counts.PrivateMegabytes = CommittedPrivateMegabytes();
     return counts;
 }
 
