@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite: the native core tests, a short run of the
 # core's fuzz targets, then the Windows-side tests (core again, ui, e2e) under Wine on a
-# virtual display, the tests that read the display's DPI once more at 144 DPI, and the check
-# that the release zip is reproducible.
+# virtual display, the tests that read the display's DPI once more at 144 DPI, the visual tests
+# at four DPIs, and the check that the release zip is reproducible.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -26,12 +26,17 @@ cmake --build --preset windows -j "$jobs"
 source scripts/wine-env.sh "$root/build/windows/wineprefix" N
 ensure_wine_prefix
 
-xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows"
+xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows" -LE visual
 
 # The same program on a display of 144 pixels per inch, in a prefix of its own.
 source scripts/wine-env.sh "$root/build/windows/wineprefix-144" N 144
 ensure_wine_prefix
 xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows" -R '^(DpiTest|PickerTextTest)\.'
+
+# What a person sees, at 96, 120, 144 and 192 pixels per inch: every window against its reference
+# pictures, and the texts judged by their drawn pixels. The screen is tall enough for the picker
+# at 192 DPI.
+scripts/visual-tests.sh
 
 # The release zip: two builds of this tree in two other folders must give the same bytes.
 scripts/check-reproducible.sh

@@ -183,6 +183,7 @@ void TMainForm::SetUpCodeRow(TFlatButton& button, TPanel& frame, TEdit& field, c
     Place(field, frame, 1, 1, row.FrameWidth - 3, 13);
     field.Border = false;
     field.ReadOnly = true;
+    field.ShrinkToFit = true;
     field.OnClick = [this](TObject* s) { edtHTMLClick(s); };
     field.OnDblClick = [this](TObject* s) { edtHTMLDblClick(s); };
     field.OnKeyDown = [this](TObject* s, WORD& key, TShiftState shift) { edtHTMLKeyDown(s, key, shift); };

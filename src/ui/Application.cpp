@@ -151,78 +151,7 @@ void TApplication::UpdateOwnerVisibility() {
     if (anyVisible != visible) ShowWindow(m_handle, anyVisible ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
-HFONT TApplication::Font(const TFontStyle& style, UINT dpi) {
-    for (const CachedFont& font : m_fonts) {
-        if (font.Style.Bold == style.Bold && font.Style.Underline == style.Underline && font.Dpi == dpi) {
-            return font.Handle.Get();
-        }
-    }
-    LOGFONTW logFont{};
-    logFont.lfWeight = style.Bold ? FW_BOLD : FW_NORMAL;
-    logFont.lfUnderline = style.Underline;
-    logFont.lfCharSet = DEFAULT_CHARSET;
-    if (dpi == kDesignDpi) {
-        // The designed face: 11-pixel letters on a 13-pixel line.
-        logFont.lfHeight = -11;
-        lstrcpyW(logFont.lfFaceName, L"MS Sans Serif");
-    } else {
-        // "MS Sans Serif" is a bitmap face made for 96 DPI: at other sizes it has no bold and other
-        // widths. Its scalable form, "Microsoft Sans Serif", has the same metrics and is on every
-        // Windows; where it is missing (Wine), Tahoma, which has a bold of its own. Either is
-        // sized so that the design's texts fit their scaled boxes.
-        static const wchar_t* const face = FaceInstalled(L"Microsoft Sans Serif") ? L"Microsoft Sans Serif" : L"Tahoma";
-        logFont.lfHeight = FittedHeight(face, dpi);
-        lstrcpynW(logFont.lfFaceName, face, LF_FACESIZE);
-    }
-    m_fonts.push_back(CachedFont{style, dpi, FontHandle(CreateFontIndirectW(&logFont))});
-    return m_fonts.back().Handle.Get();
-}
-
-bool TApplication::FaceInstalled(const wchar_t* face) {
-    // Only the face itself counts, not another one the system would substitute for it.
-    struct Search {
-        const wchar_t* Face;
-        bool Found;
-    } search{face, false};
-    WindowDC screen(nullptr);
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
-    EnumFontFamiliesExW(
-        screen.Get(), &wanted,
-        [](const LOGFONTW* found, const TEXTMETRICW*, DWORD, LPARAM data) -> int {
-            auto* search = reinterpret_cast<Search*>(data);
-            search->Found = lstrcmpiW(found->lfFaceName, search->Face) == 0;
-            return search->Found ? 0 : 1;
-        },
-        reinterpret_cast<LPARAM>(&search), 0);
-    return search.Found;
-}
-
-LONG TApplication::FittedHeight(const wchar_t* face, UINT dpi) {
-    // The tightest text of the design fills its box exactly: "Color Name:" is 58 pixels wide in
-    // the designed face on a 13-pixel line. The face gets the largest letters that keep that
-    // text within its scaled width and the line within the scaled 13 pixels.
-    static const char kSample[] = "Color Name:";
-    const int sampleWidth = MulDiv(58, static_cast<int>(dpi), static_cast<int>(kDesignDpi));
-    const int lineHeight = static_cast<int>(13 * dpi / kDesignDpi);
-    WindowDC screen(nullptr);
-    LONG height = -MulDiv(11, static_cast<int>(dpi), static_cast<int>(kDesignDpi));
-    for (; height < -1; ++height) {
-        LOGFONTW logFont{};
-        logFont.lfHeight = height;
-        logFont.lfCharSet = DEFAULT_CHARSET;
-        lstrcpynW(logFont.lfFaceName, face, LF_FACESIZE);
-        FontHandle candidate(CreateFontIndirectW(&logFont));
-        SelectedObject selected(screen.Get(), candidate.Get());
-        SIZE size{};
-        GetTextExtentPoint32A(screen.Get(), kSample, static_cast<int>(sizeof kSample - 1), &size);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(screen.Get(), &metrics);
-        if (size.cx <= sampleWidth && metrics.tmHeight <= lineHeight) break;
-    }
-    return height;
-}
+HFONT TApplication::Font(const TFontStyle& style, UINT dpi) { return m_fonts.Font(style, dpi); }
 
 THintController& TApplication::Hints() { return *m_hints; }
 

@@ -7,17 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "ui/FontCache.h"
 #include "ui/Handles.h"
 
 class TForm;
 class TControl;
 class THintController;
 class TFlatHint;
-
-struct TFontStyle {
-    bool Bold = false;
-    bool Underline = false;
-};
 
 // The program's application object: a hidden owner window for every form (it carries the
 // taskbar button), the message loop, the default error display, fonts and hints.
@@ -52,6 +48,7 @@ public:
     void UpdateOwnerVisibility();
 
     HFONT Font(const TFontStyle& style, UINT dpi);
+    TFontCache& Fonts() { return m_fonts; }
 
     THintController& Hints();
     void HintMouseMove(TControl* control);
@@ -63,9 +60,6 @@ public:
 private:
     // Gives the focused control's form the first look at a key; false when the form took it.
     bool PreviewKey(MSG& message);
-    static bool FaceInstalled(const wchar_t* face);
-    // The letter height (negative, in pixels) that fits a face to the design's text boxes at a DPI.
-    static LONG FittedHeight(const wchar_t* face, UINT dpi);
     static LRESULT CALLBACK OwnerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     std::string m_title;
@@ -73,12 +67,7 @@ private:
     IconHandle m_icon;
     TForm* m_mainForm = nullptr;
     bool m_terminated = false;
-    struct CachedFont {
-        TFontStyle Style;
-        UINT Dpi;
-        FontHandle Handle;
-    };
-    std::vector<CachedFont> m_fonts;
+    TFontCache m_fonts;
     std::unique_ptr<THintController> m_hints;
 };
 

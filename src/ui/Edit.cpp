@@ -1,5 +1,7 @@
 #include "ui/Edit.h"
 
+#include "ui/Application.h"
+
 TEdit::TEdit(TComponent* owner, std::string name) : TWinControl(owner, std::move(name)) {
     Color = clWindow();
     TabStop = true;
@@ -34,7 +36,42 @@ void TEdit::SetText(const std::string& text) {
     // code fields are set at every pointer move.
     bool unchanged = ReadOnly && HandleAllocated() && text == m_text;
     m_text = text;
-    if (HandleAllocated() && !unchanged) SetWindowTextA(Handle(), text.c_str());
+    if (!HandleAllocated() || unchanged) return;
+    if (ShrinkToFit) {
+        HFONT font = FontFor(text);
+        if (!m_shownFont) m_shownFont = Application.Font(TFontStyle{}, Dpi());  // given when the window was made
+        if (font != m_shownFont) {
+            // A new font brings margins of its own; the field keeps the ones its text was fitted to.
+            LRESULT margins = SendMessageW(Handle(), EM_GETMARGINS, 0, 0);
+            SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            SendMessageW(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, margins);
+            m_shownFont = font;
+        }
+    }
+    SetWindowTextA(Handle(), text.c_str());
+}
+
+HFONT TEdit::FontFor(const std::string& text) {
+    HFONT designed = Application.Font(TFontStyle{}, Dpi());
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    DWORD margins = static_cast<DWORD>(SendMessageW(Handle(), EM_GETMARGINS, 0, 0));
+    int room = client.right - LOWORD(margins) - HIWORD(margins);
+    if (TextWidth(designed, text) <= room) return designed;
+    LOGFONTW face{};
+    GetObjectW(designed, sizeof face, &face);
+    LONG designedHeight = face.lfHeight < 0 ? -face.lfHeight : face.lfHeight;
+    HFONT smaller = designed;
+    for (LONG height = designedHeight - 1; height >= designedHeight / 2; --height) {
+        smaller = Application.Fonts().Smaller(designed, -height);
+        if (TextWidth(smaller, text) <= room) break;
+    }
+    return smaller;
+}
+
+int TEdit::TextWidth(HFONT font, const std::string& text) {
+    // Measured as the field lays its text out, in the fonts' shared measuring DC.
+    return Application.Fonts().TextWidth(font, text);
 }
 
 void TEdit::SelectAll() {

@@ -14,6 +14,9 @@ public:
     bool ReadOnly = false;
     bool Border = true;
     int MaxLength = 0;
+    // A text too wide for the field is shown whole in smaller letters of the same look rather
+    // than cut at the field's edge.
+    bool ShrinkToFit = false;
 
 protected:
     void FillCreateParams(CreateParams& params) override;
@@ -21,6 +24,11 @@ protected:
     bool HandleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    // The font that shows `text` whole: the program's font when it fits, else the largest smaller one.
+    HFONT FontFor(const std::string& text);
+    static int TextWidth(HFONT font, const std::string& text);
+
     std::string m_text;  // kept while there is no window
+    HFONT m_shownFont = nullptr;
     BrushHandle m_background;
 };

@@ -5,6 +5,15 @@
 #include "ui/Handles.h"
 #include "ui/TextDrawing.h"
 
+namespace {
+int Ascent(HDC dc, HFONT font) {
+    SelectedObject selected(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    return metrics.tmAscent;
+}
+}  // namespace
+
 void TLabel::SetCaption(const std::string& caption) {
     m_caption = caption;
     AdjustSize();
@@ -33,7 +42,13 @@ void TLabel::Paint(HDC dc, const RECT& bounds) {
         FillRect(dc, &area, brush.Get());
     }
     if (m_caption.empty()) return;
-    SelectedObject selected(dc, DrawingFont(dc));
+    HFONT font = DrawingFont(dc);
+    HFONT designed = Application.Font(TFontStyle{Bold, Underline}, Dpi());
+    if (font != designed) {
+        // Smaller letters stand on the line the designed ones would, beside the texts around them.
+        area.top += Ascent(dc, designed) - Ascent(dc, font);
+    }
+    SelectedObject selected(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Enabled() ? FontColor : GetSysColor(COLOR_GRAYTEXT));
     DrawTextIn(dc, m_caption, area, DT_NOPREFIX | DT_LEFT | DT_TOP);

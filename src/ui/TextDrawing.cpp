@@ -1,5 +1,6 @@
 #include "ui/TextDrawing.h"
 
+#include "ui/Application.h"
 #include "ui/Handles.h"
 
 SIZE MeasureText(HDC dc, const std::string& text, UINT format, int wrapWidth) {
@@ -16,4 +17,8 @@ SIZE MeasureTextOnScreen(HFONT font, const std::string& text, UINT format, int w
 
 void DrawTextIn(HDC dc, const std::string& text, RECT area, UINT format) {
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
+    if (Application.Fonts().NeedsOverstrike(static_cast<HFONT>(GetCurrentObject(dc, OBJ_FONT)))) {
+        OffsetRect(&area, 1, 0);
+        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
+    }
 }

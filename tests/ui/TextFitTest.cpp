@@ -1,5 +1,5 @@
-// The picker window's texts at the display's DPI: every caption and field text fits its box, and
-// the bold captions are drawn in a bold face.
+// The picker window's captions at the display's DPI fit their boxes in the fonts they are drawn
+// in. What reaches the screen (bold ink, whole codes) is judged by the visual tests.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,18 +31,6 @@ protected:
         DrawTextA(screen.Get(), text.c_str(), static_cast<int>(text.size()), &measured, DT_CALCRECT | DT_NOPREFIX);
         return SIZE{measured.right, measured.bottom};
     }
-    // ... in the program's font of the given style at the window's DPI.
-    SIZE Extent(const std::string& text, bool bold) const {
-        return Extent(text, Application.Font(TFontStyle{bold, false}, form->FormDpi()));
-    }
-    TEXTMETRICW Metrics(bool bold) const {
-        WindowDC screen(nullptr);
-        SelectedObject font(screen.Get(), Application.Font(TFontStyle{bold, false}, form->FormDpi()));
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(screen.Get(), &metrics);
-        return metrics;
-    }
-
     std::unique_ptr<TMainForm> form;
 };
 
@@ -78,33 +66,6 @@ TEST_F(PickerTextTest, EveryCaptionFitsItsBox) {
     if (form->FormDpi() == 96) {
         EXPECT_EQ(form->Label9.DrawingFont(screen.Get()), regular);
     }
-}
-
-TEST_F(PickerTextTest, TheCodesFitTheirFields) {
-    // The designed texts and the longest numbers, with the edit's own margins.
-    const struct {
-        TEdit* Field;
-        const char* Text;
-    } cases[] = {
-        {&form->edtR, "255"},        {&form->edtH, "100"},
-        {&form->edtHTML, "#1074C0"}, {&form->edtDELPHI, "$00C07410"},
-        {&form->edtVC, "0xC07410"},  {&form->edtVB, "&H00C07410&"},
-    };
-    for (const auto& item : cases) {
-        SCOPED_TRACE(item.Field->Name() + " \"" + item.Text + "\"");
-        RECT client;
-        GetClientRect(item.Field->Handle(), &client);
-        DWORD margins = static_cast<DWORD>(SendMessageW(item.Field->Handle(), EM_GETMARGINS, 0, 0));
-        SIZE extent = Extent(item.Text, false);
-        EXPECT_LE(extent.cx + LOWORD(margins) + HIWORD(margins), client.right);
-        EXPECT_LE(extent.cy, client.bottom);
-    }
-}
-
-TEST_F(PickerTextTest, BoldCaptionsAreDrawnInABoldFace) {
-    EXPECT_GE(Metrics(true).tmWeight, FW_BOLD);
-    EXPECT_LT(Metrics(false).tmWeight, FW_BOLD);
-    EXPECT_GT(Extent("Start", true).cx, Extent("Start", false).cx) << "a bold face is wider than the regular one";
 }
 
 }  // namespace

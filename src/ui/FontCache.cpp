@@ -1,0 +1,169 @@
+#include "ui/FontCache.h"
+
+#include <cstdint>
+
+#include "ui/Dpi.h"
+
+namespace {
+
+// The ink of a sample text drawn white on black in `font`.
+std::uint64_t SampleInk(HFONT font) {
+    constexpr int kWidth = 240, kHeight = 80;
+    static const char kSample[] = "Start Copy About";
+    WindowDC screen(nullptr);
+    MemoryDC memory(screen.Get());
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = -kHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    BitmapHandle bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap) return 0;
+    SelectedObject selectedBitmap(memory.Get(), bitmap.Get());
+    SelectedObject selectedFont(memory.Get(), font);
+    RECT all{0, 0, kWidth, kHeight};
+    FillRect(memory.Get(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SetBkMode(memory.Get(), TRANSPARENT);
+    SetTextColor(memory.Get(), RGB(255, 255, 255));
+    TextOutA(memory.Get(), 4, 4, kSample, static_cast<int>(sizeof kSample - 1));
+    GdiFlush();
+    std::uint64_t ink = 0;
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int i = 0; i < kWidth * kHeight; ++i) ink += pixels[i] & 0xFF;
+    return ink;
+}
+
+// Whether a bold font draws visibly heavier letters than the regular font of its face and size.
+bool DrawsHeavier(HFONT bold) {
+    LOGFONTW face{};
+    GetObjectW(bold, sizeof face, &face);
+    face.lfWeight = FW_NORMAL;
+    FontHandle regular(CreateFontIndirectW(&face));
+    return SampleInk(bold) * 10 > SampleInk(regular.Get()) * 11;
+}
+
+LONG RealizedHeight(HFONT font) {
+    WindowDC screen(nullptr);
+    SelectedObject selected(screen.Get(), font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen.Get(), &metrics);
+    return metrics.tmHeight;
+}
+
+}  // namespace
+
+HFONT TFontCache::Font(const TFontStyle& style, UINT dpi) {
+    for (const CachedFont& font : m_fonts) {
+        if (font.Style.Bold == style.Bold && font.Style.Underline == style.Underline && font.Dpi == dpi) {
+            return font.Handle.Get();
+        }
+    }
+    LOGFONTW logFont{};
+    logFont.lfWeight = style.Bold ? FW_BOLD : FW_NORMAL;
+    logFont.lfUnderline = style.Underline;
+    logFont.lfCharSet = DEFAULT_CHARSET;
+    if (dpi == kDesignDpi) {
+        // The designed face: 11-pixel letters on a 13-pixel line.
+        logFont.lfHeight = -11;
+        lstrcpyW(logFont.lfFaceName, L"MS Sans Serif");
+    } else {
+        // "MS Sans Serif" is a bitmap face made for 96 DPI: at other sizes it has no bold and other
+        // widths. A scalable face of the same look takes its place, sized so that the design's
+        // texts fit their scaled boxes.
+        logFont.lfHeight = FittedHeight(ScalableFace(), dpi);
+        lstrcpynW(logFont.lfFaceName, ScalableFace(), LF_FACESIZE);
+    }
+    FontHandle handle(CreateFontIndirectW(&logFont));
+    bool overstrike = style.Bold && !DrawsHeavier(handle.Get());
+    m_fonts.push_back(CachedFont{style, dpi, std::move(handle), overstrike});
+    return m_fonts.back().Handle.Get();
+}
+
+bool TFontCache::NeedsOverstrike(HFONT font) const {
+    for (const CachedFont& cached : m_fonts) {
+        if (cached.Handle.Get() == font) return cached.Overstrike;
+    }
+    return false;
+}
+
+HFONT TFontCache::Smaller(HFONT font, LONG height) {
+    for (const SmallerFont& cached : m_smaller) {
+        if (cached.Base == font && cached.Height == height) return cached.Handle.Get();
+    }
+    LOGFONTW logFont{};
+    GetObjectW(font, sizeof logFont, &logFont);
+    logFont.lfHeight = height;
+    FontHandle smaller(CreateFontIndirectW(&logFont));
+    // A bitmap face answers a smaller height with its one size; the scalable face can shrink.
+    if (RealizedHeight(smaller.Get()) >= RealizedHeight(font)) {
+        lstrcpynW(logFont.lfFaceName, ScalableFace(), LF_FACESIZE);
+        smaller.Reset(CreateFontIndirectW(&logFont));
+    }
+    m_smaller.push_back(SmallerFont{font, height, std::move(smaller)});
+    return m_smaller.back().Handle.Get();
+}
+
+int TFontCache::TextWidth(HFONT font, const std::string& text) {
+    if (!m_measuring) m_measuring = std::make_unique<MemoryDC>(nullptr);
+    // The DC lives as long as the cache, and every font it measures too, so the font selected
+    // last may stay selected.
+    SelectObject(m_measuring->Get(), font);
+    SIZE size{};
+    GetTextExtentPoint32A(m_measuring->Get(), text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+const wchar_t* TFontCache::ScalableFace() {
+    // "Microsoft Sans Serif", the scalable form of "MS Sans Serif" with the same metrics, is on
+    // every Windows; where it is missing (Wine), Tahoma.
+    static const wchar_t* const face = FaceInstalled(L"Microsoft Sans Serif") ? L"Microsoft Sans Serif" : L"Tahoma";
+    return face;
+}
+
+bool TFontCache::FaceInstalled(const wchar_t* face) {
+    // Only the face itself counts, not another one the system would substitute for it.
+    struct Search {
+        const wchar_t* Face;
+        bool Found;
+    } search{face, false};
+    WindowDC screen(nullptr);
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+    EnumFontFamiliesExW(
+        screen.Get(), &wanted,
+        [](const LOGFONTW* found, const TEXTMETRICW*, DWORD, LPARAM data) -> int {
+            auto* search = reinterpret_cast<Search*>(data);
+            search->Found = lstrcmpiW(found->lfFaceName, search->Face) == 0;
+            return search->Found ? 0 : 1;
+        },
+        reinterpret_cast<LPARAM>(&search), 0);
+    return search.Found;
+}
+
+LONG TFontCache::FittedHeight(const wchar_t* face, UINT dpi) {
+    // The tightest text of the design fills its box exactly: "Color Name:" is 58 pixels wide in
+    // the designed face on a 13-pixel line. The face gets the largest letters that keep that
+    // text within its scaled width and the line within the scaled 13 pixels.
+    static const char kSample[] = "Color Name:";
+    const int sampleWidth = MulDiv(58, static_cast<int>(dpi), static_cast<int>(kDesignDpi));
+    const int lineHeight = static_cast<int>(13 * dpi / kDesignDpi);
+    WindowDC screen(nullptr);
+    LONG height = -MulDiv(11, static_cast<int>(dpi), static_cast<int>(kDesignDpi));
+    for (; height < -1; ++height) {
+        LOGFONTW logFont{};
+        logFont.lfHeight = height;
+        logFont.lfCharSet = DEFAULT_CHARSET;
+        lstrcpynW(logFont.lfFaceName, face, LF_FACESIZE);
+        FontHandle candidate(CreateFontIndirectW(&logFont));
+        SelectedObject selected(screen.Get(), candidate.Get());
+        SIZE size{};
+        GetTextExtentPoint32A(screen.Get(), kSample, static_cast<int>(sizeof kSample - 1), &size);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(screen.Get(), &metrics);
+        if (size.cx <= sampleWidth && metrics.tmHeight <= lineHeight) break;
+    }
+    return height;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Handles.h"
+
+struct TFontStyle {
+    bool Bold = false;
+    bool Underline = false;
+};
+
+// The program's fonts, made once for each style and DPI and kept for the whole run.
+class TFontCache {
+public:
+    HFONT Font(const TFontStyle& style, UINT dpi);
+    // True for a bold font of ours whose face draws its bold no heavier than its regular (a
+    // face whose bold letters are the regular ones set wider): its texts are drawn twice, one
+    // pixel apart, as the system does for a face that has no bold at all.
+    bool NeedsOverstrike(HFONT font) const;
+    // The same face as `font`, with letters of the given height (negative, in pixels), or a
+    // scalable face of the same look where `font`'s face has no smaller size.
+    HFONT Smaller(HFONT font, LONG height);
+    // The width of a single-line text in a font, measured in a DC kept for the purpose: the code
+    // fields measure their texts at every new colour.
+    int TextWidth(HFONT font, const std::string& text);
+
+private:
+    static bool FaceInstalled(const wchar_t* face);
+    // The scalable face used wherever the designed bitmap face does not fit.
+    static const wchar_t* ScalableFace();
+    // The letter height (negative, in pixels) that fits a face to the design's text boxes at a DPI.
+    static LONG FittedHeight(const wchar_t* face, UINT dpi);
+
+    struct CachedFont {
+        TFontStyle Style;
+        UINT Dpi;
+        FontHandle Handle;
+        bool Overstrike;
+    };
+    std::vector<CachedFont> m_fonts;
+    struct SmallerFont {
+        HFONT Base;
+        LONG Height;
+        FontHandle Handle;
+    };
+    std::vector<SmallerFont> m_smaller;
+    std::unique_ptr<MemoryDC> m_measuring;
+};

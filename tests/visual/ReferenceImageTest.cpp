@@ -1,0 +1,103 @@
+// Every window in fixed states, compared pixel by pixel with the reference pictures of the
+// display's DPI: the picker showing a colour, picking over a fixed pattern at zoom 1 and 20, a
+// hint, the Options dialog and the About box.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TestPattern.h"
+#include "VisualTest.h"
+#include "core/tcrRWOpt.h"
+#include "forms/tcrAbout.h"
+#include "forms/tcrMain.h"
+#include "forms/tcrOpt.h"
+#include "ui/Application.h"
+
+namespace visual {
+namespace {
+
+constexpr std::uint32_t kShownColor = 0x0D77E6;  // #E6770D as a colour value (0x00BBGGRR)
+
+RECT WindowRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+class ReferenceImageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MovePointer(kRestingPoint);
+        Options = TOptions{};
+        Options.AutoCopy = 1;
+        Options.Zoom = 1;
+        Options.StartStopKey = VK_F6;
+        Options.CopyKey = VK_F7;
+        Options.CustomFormat = "RGB($R, $G, $B)";
+    }
+
+    // The picker shown with the fixed colour and no control focused, so no caret blinks.
+    std::unique_ptr<TMainForm> ShowPicker() {
+        auto form = std::make_unique<TMainForm>();
+        form->Show();
+        form->ShowColor(kShownColor);
+        form->lblBox.SetColor(kShownColor);
+        SetFocus(form->Handle());
+        PumpUntilPainted();
+        return form;
+    }
+};
+
+TEST_F(ReferenceImageTest, ThePickerShowingAColour) {
+    auto form = ShowPicker();
+    EXPECT_TRUE(LooksLikeReference("picker", WindowRect(form->Handle())));
+}
+
+TEST_F(ReferenceImageTest, AHintBesideThePicker) {
+    auto form = ShowPicker();
+    RECT help = form->imgHelp.BoundsRect();
+    POINT over{(help.left + help.right) / 2, (help.top + help.bottom) / 2};
+    ClientToScreen(form->Panel1.Handle(), &over);
+    MovePointer(over);
+    ASSERT_TRUE(PumpUntil([] { return Application.Hints().Showing(); }));
+    RECT both{}, window = WindowRect(form->Handle()), hint = WindowRect(Application.Hints().Window());
+    UnionRect(&both, &window, &hint);
+    EXPECT_TRUE(LooksLikeReference("picker-hint", both));
+    MovePointer(kRestingPoint);
+}
+
+TEST_F(ReferenceImageTest, PickingOverAPatternAtZoomOneAndTwenty) {
+    TestPattern pattern;
+    ASSERT_TRUE(PumpUntil([&] { return pattern.Shown(); }));
+    for (int zoom : {1, 20}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        auto form = ShowPicker();
+        form->udZoom.SetPosition(zoom);
+        form->udZoomClick(&form->udZoom);
+        RECT panel = WindowRect(form->Handle());
+        form->btnStartStop.Click();
+        ASSERT_TRUE(PumpUntil([&] { return IsZoomed(form->Handle()) != FALSE; }));
+        MovePointer(TestPattern::kPickPoint);
+        ASSERT_TRUE(PumpUntil([&] { return form->edtHTML.Text() == TestPattern::PickedHtml(); }));
+        EXPECT_TRUE(LooksLikeReference("picking-zoom" + std::to_string(zoom), panel));
+        form->btnStartStop.Click();
+        MovePointer(kRestingPoint);
+    }
+}
+
+TEST_F(ReferenceImageTest, TheOptionsDialog) {
+    TOptForm dialog;
+    dialog.Show();
+    SetFocus(dialog.Handle());
+    EXPECT_TRUE(LooksLikeReference("options", WindowRect(dialog.Handle())));
+}
+
+TEST_F(ReferenceImageTest, TheAboutBox) {
+    TAboutForm dialog;
+    dialog.Show();
+    SetFocus(dialog.Handle());
+    EXPECT_TRUE(LooksLikeReference("about", WindowRect(dialog.Handle())));
+}
+
+}  // namespace
+}  // namespace visual
