@@ -6,10 +6,17 @@
 
 namespace {
 
-// The ink of a sample text drawn white on black in `font`.
-std::uint64_t SampleInk(HFONT font) {
-    constexpr int kWidth = 240, kHeight = 80;
-    static const char kSample[] = "Start Copy About";
+constexpr char kSample[] = "Start Copy About";
+
+// A sample text drawn white on black in `font`: its ink, and the column after its last inked one.
+struct SampleDrawing {
+    std::uint64_t Ink = 0;
+    int InkRight = 0;
+};
+
+SampleDrawing DrawSample(HFONT font) {
+    constexpr int kWidth = 400, kHeight = 80, kLeft = 4;
+    SampleDrawing drawing;
     WindowDC screen(nullptr);
     MemoryDC memory(screen.Get());
     BITMAPINFO info{};
@@ -20,19 +27,24 @@ std::uint64_t SampleInk(HFONT font) {
     info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
     BitmapHandle bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bitmap) return 0;
+    if (!bitmap) return drawing;
     SelectedObject selectedBitmap(memory.Get(), bitmap.Get());
     SelectedObject selectedFont(memory.Get(), font);
     RECT all{0, 0, kWidth, kHeight};
     FillRect(memory.Get(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     SetBkMode(memory.Get(), TRANSPARENT);
     SetTextColor(memory.Get(), RGB(255, 255, 255));
-    TextOutA(memory.Get(), 4, 4, kSample, static_cast<int>(sizeof kSample - 1));
+    TextOutA(memory.Get(), kLeft, 4, kSample, static_cast<int>(sizeof kSample - 1));
     GdiFlush();
-    std::uint64_t ink = 0;
     const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int i = 0; i < kWidth * kHeight; ++i) ink += pixels[i] & 0xFF;
-    return ink;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint32_t ink = pixels[y * kWidth + x] & 0xFF;
+            drawing.Ink += ink;
+            if (ink > 0x80 && x - kLeft + 1 > drawing.InkRight) drawing.InkRight = x - kLeft + 1;
+        }
+    }
+    return drawing;
 }
 
 // Whether a bold font draws visibly heavier letters than the regular font of its face and size.
@@ -41,7 +53,23 @@ bool DrawsHeavier(HFONT bold) {
     GetObjectW(bold, sizeof face, &face);
     face.lfWeight = FW_NORMAL;
     FontHandle regular(CreateFontIndirectW(&face));
-    return SampleInk(bold) * 10 > SampleInk(regular.Get()) * 11;
+    return DrawSample(bold).Ink * 10 > DrawSample(regular.Get()).Ink * 11;
+}
+
+// Whether a face at a size draws its letters where its own measurements put them. Some faces
+// carry hand-made bitmaps for small sizes whose letters are narrower than the widths the face
+// reports: texts end short of their underline and of the boxes measured for them.
+bool DrawsAsMeasured(const LOGFONTW& face) {
+    LOGFONTW plain = face;
+    plain.lfWeight = FW_NORMAL;
+    plain.lfUnderline = FALSE;
+    FontHandle font(CreateFontIndirectW(&plain));
+    WindowDC screen(nullptr);
+    SelectedObject selected(screen.Get(), font.Get());
+    SIZE extent{};
+    GetTextExtentPoint32A(screen.Get(), kSample, static_cast<int>(sizeof kSample - 1), &extent);
+    constexpr int kTolerance = 3;  // a last letter's own margin, and smoothing
+    return extent.cx - DrawSample(font.Get()).InkRight <= kTolerance;
 }
 
 LONG RealizedHeight(HFONT font) {
@@ -50,6 +78,11 @@ LONG RealizedHeight(HFONT font) {
     TEXTMETRICW metrics{};
     GetTextMetricsW(screen.Get(), &metrics);
     return metrics.tmHeight;
+}
+
+LONG RealizedHeight(const LOGFONTW& face) {
+    FontHandle font(CreateFontIndirectW(&face));
+    return RealizedHeight(font.Get());
 }
 
 }  // namespace
@@ -72,8 +105,17 @@ HFONT TFontCache::Font(const TFontStyle& style, UINT dpi) {
         // "MS Sans Serif" is a bitmap face made for 96 DPI: at other sizes it has no bold and other
         // widths. A scalable face of the same look takes its place, sized so that the design's
         // texts fit their scaled boxes.
+        // Where that face draws other letters than it measures at the size that fits, a larger
+        // size of the bitmap face takes its place if it has one for the scaled line.
         logFont.lfHeight = FittedHeight(ScalableFace(), dpi);
         lstrcpynW(logFont.lfFaceName, ScalableFace(), LF_FACESIZE);
+        LOGFONTW bitmapFace = logFont;
+        bitmapFace.lfHeight = FittedHeight(L"MS Sans Serif", dpi);
+        lstrcpyW(bitmapFace.lfFaceName, L"MS Sans Serif");
+        if (!DrawsAsMeasured(logFont) && DrawsAsMeasured(bitmapFace) &&
+            RealizedHeight(bitmapFace) >= ScaleDesigned(13, dpi)) {
+            logFont = bitmapFace;
+        }
     }
     FontHandle handle(CreateFontIndirectW(&logFont));
     bool overstrike = style.Bold && !DrawsHeavier(handle.Get());
@@ -147,9 +189,9 @@ LONG TFontCache::FittedHeight(const wchar_t* face, UINT dpi) {
     // The tightest text of the design fills its box exactly: "Color Name:" is 58 pixels wide in
     // the designed face on a 13-pixel line. The face gets the largest letters that keep that
     // text within its scaled width and the line within the scaled 13 pixels.
-    static const char kSample[] = "Color Name:";
-    const int sampleWidth = MulDiv(58, static_cast<int>(dpi), static_cast<int>(kDesignDpi));
-    const int lineHeight = static_cast<int>(13 * dpi / kDesignDpi);
+    static const char kWidest[] = "Color Name:";
+    const int sampleWidth = ScaleDesigned(58, dpi);
+    const int lineHeight = ScaleDesigned(13, dpi);
     WindowDC screen(nullptr);
     LONG height = -MulDiv(11, static_cast<int>(dpi), static_cast<int>(kDesignDpi));
     for (; height < -1; ++height) {
@@ -160,7 +202,7 @@ LONG TFontCache::FittedHeight(const wchar_t* face, UINT dpi) {
         FontHandle candidate(CreateFontIndirectW(&logFont));
         SelectedObject selected(screen.Get(), candidate.Get());
         SIZE size{};
-        GetTextExtentPoint32A(screen.Get(), kSample, static_cast<int>(sizeof kSample - 1), &size);
+        GetTextExtentPoint32A(screen.Get(), kWidest, static_cast<int>(sizeof kWidest - 1), &size);
         TEXTMETRICW metrics{};
         GetTextMetricsW(screen.Get(), &metrics);
         if (size.cx <= sampleWidth && metrics.tmHeight <= lineHeight) break;

@@ -263,9 +263,14 @@ TEST_F(DrawnTextTest, EveryCodeFieldShowsTheWidestCodeOfItsFormatWhole) {
         EXPECT_GE(static_cast<short>(LOWORD(first)), static_cast<int>(LOWORD(margins))) << "the text is scrolled";
         int end = static_cast<short>(LOWORD(last)) + lastWidth.cx;
         EXPECT_LE(end, client.right - static_cast<int>(HIWORD(margins))) << "the last character is cut off";
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(screen.Get(), &metrics);
-        EXPECT_LE(static_cast<short>(HIWORD(last)) + metrics.tmHeight, client.bottom) << "the text is cut below";
+        // A letter cut at the bottom leaves ink on the field's last row.
+        RECT onScreen = client;
+        MapWindowPoints(field, nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
+        onScreen.top = onScreen.bottom - 1;
+        Picture lastRow = CaptureScreen(onScreen);
+        bool inked = std::any_of(lastRow.Pixels.begin(), lastRow.Pixels.end(),
+                                 [](std::uint32_t pixel) { return (pixel & 0xFF) < 0xC0; });
+        EXPECT_FALSE(inked) << "the text is cut at the bottom";
     }
 }
 
