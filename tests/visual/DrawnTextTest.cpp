@@ -274,5 +274,43 @@ TEST_F(DrawnTextTest, EveryCodeFieldShowsTheWidestCodeOfItsFormatWhole) {
     }
 }
 
+// The lowest screen row of a rectangle that holds ink darker than `threshold` in every channel.
+int LowestInkRow(const RECT& rect, int threshold = 0x80) {
+    Picture shown = CaptureScreen(rect);
+    for (int y = shown.Height - 1; y >= 0; --y) {
+        for (int x = 0; x < shown.Width; ++x) {
+            std::uint32_t pixel = shown.At(x, y);
+            if ((pixel & 0xFF) < threshold && (pixel >> 8 & 0xFF) < threshold && (pixel >> 16 & 0xFF) < threshold)
+                return rect.top + y;
+        }
+    }
+    return -1;
+}
+
+TEST_F(DrawnTextTest, PercentSignsStandOnTheLineOfTheirFieldsText) {
+    TMainForm form;
+    form.Show();
+    SetFocus(form.Handle());
+    form.ShowColor(0x0D77E6);
+    PumpUntilPainted();
+    const struct {
+        TLabel* Sign;
+        TEdit* Field;
+    } rows[] = {{&form.Label14, &form.edtH}, {&form.Label15, &form.edtS}, {&form.Label16, &form.edtL}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Sign->Name() + " beside " + row.Field->Name() + " at " + std::to_string(DisplayDpi()) +
+                     " DPI");
+        RECT field{};
+        GetWindowRect(row.Field->Handle(), &field);
+        int signBaseline = LowestInkRow(ScreenRectOf(*row.Sign));
+        int textBaseline = LowestInkRow(field);
+        ASSERT_GE(signBaseline, 0);
+        ASSERT_GE(textBaseline, 0);
+        // The design sets the sign one pixel above the field's text at 96 DPI.
+        EXPECT_LE(std::abs(signBaseline - textBaseline), 1 + static_cast<int>(DisplayDpi() / 96) - 1)
+            << "the sign's letters end at row " << signBaseline << ", the field's at " << textBaseline;
+    }
+}
+
 }  // namespace
 }  // namespace visual
