@@ -31,7 +31,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build
 # The same program on a display of 144 pixels per inch, in a prefix of its own.
 source scripts/wine-env.sh "$root/build/windows/wineprefix-144" N 144
 ensure_wine_prefix
-xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows" -R '^(DpiTest|PickerTextTest)\.'
+xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows" -R '^(DpiTest|PickerTextTest|ArtworkTest)\.'
 
 # The release zip: two builds of this tree in two other folders must give the same bytes.
 scripts/check-reproducible.sh
