@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "ui/Handles.h"
 
@@ -57,8 +58,8 @@ class TScaledIcon {
 public:
     TScaledIcon(std::wstring name, int designedSize) : m_name(std::move(name)), m_designedSize(designedSize) {}
 
-    int DesignedSize() const { return m_designedSize; }
-    // Draws the icon for `dpi` over `target`, at the size made for that DPI when it fits.
+    // Draws the icon's image for `dpi` over `target`; between the drawn DPIs the next larger image,
+    // shrunk by the system.
     void Draw(HDC dc, const RECT& target, UINT dpi);
 
 private:
