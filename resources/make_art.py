@@ -9,16 +9,28 @@ Standard library only, and deterministic: the same script always writes the
 same bytes, so the generated files are committed and the build needs no
 Python.  Everything is drawn from geometry here; no outside artwork is used.
 
-Files written:
+Files written (sizes at 96 DPI):
     titlebar.bmp  1 x 20, the title-bar gradient (one row per pixel row)
     close.bmp     19 x 19, round silver button with a diamond outline
     help.bmp      19 x 19, round silver button with a question mark
     min.bmp       19 x 19, round silver button with a smiling arc
     glyph.bmp     94 x 23, the skin of the caption buttons
-    tinctora.ico  32 x 32, 32-bit application icon (eyedropper and drop)
+    tinctora.ico  32 x 32, 48 x 48 and 64 x 64, 32-bit application icon
+                  (eyedropper and drop)
     pick.cur      32 x 32, monochrome eyedropper cursor, hot spot (0, 31)
+
+Each bitmap is drawn again for screens of 144 and 192 pixels per inch, as
+NAME-150.bmp and NAME-200.bmp: the geometry is scaled, not the pixels, so
+the larger drawings have more detail.  Lengths round as the program scales
+its layout (halves up), so each drawing is exactly the size the program
+gives the image at that DPI.  Lines the design draws one pixel wide (the
+black line under the bar, the outline of the caption-button skin) stay one
+pixel, as the program keeps every one-pixel line of its frame; flat rows of
+the bar gradient repeat the designed colours, so the bar and the skin look
+at 144 DPI as the 96-DPI pictures enlarged did.
 """
 
+import hashlib
 import math
 import os
 import struct
@@ -42,6 +54,10 @@ TITLEBAR_ROWS = [
 MAGENTA = 0xFF00FF          # transparent colour of the button glyph
 BUTTON_SIZE = 19            # title-bar images are 19 x 19
 GLYPH_W, GLYPH_H = 94, 23   # caption-button skin
+
+# The scales every bitmap is drawn at (96, 144 and 192 pixels per inch) and
+# the ending of their file names.
+SCALES = ((1.0, ""), (1.5, "-150"), (2.0, "-200"))
 
 # Title-bar button look.
 BTN_OUTLINE = (0x1C, 0x2A, 0x3A)   # dark slate ring
@@ -74,6 +90,26 @@ def mix(a, b, t):
 def to_byte(v):
     v = int(math.floor(v + 0.5))
     return 0 if v < 0 else 255 if v > 255 else v
+
+
+def scaled(designed, s):
+    """Pixels of a designed length at scale s, rounded as the program rounds
+    its layout (MulDiv: halves up)."""
+    return int(math.floor(designed * s + 0.5))
+
+
+def resample_rows(colours, n):
+    """n rows that show the designed rows `colours` over a taller (or equal)
+    height: each row takes the designed row its centre falls in, so only
+    designed colours appear.  n == len(colours) gives the rows unchanged."""
+    return [colours[int((y + 0.5) * len(colours) / n)] for y in range(n)]
+
+
+def titlebar_rows(s):
+    """The bar's rows at scale s.  The bar's height scales; the black line
+    under it stays one pixel; the gradient above it fills the rest."""
+    height = scaled(len(TITLEBAR_ROWS), s)
+    return resample_rows(TITLEBAR_ROWS[:-1], height - 1) + TITLEBAR_ROWS[-1:]
 
 
 # --------------------------------------------------------------------------
@@ -115,8 +151,10 @@ def sd_diamond_ring(px, py, cx, cy, radius, r):
     return abs(d) - r
 
 
-def supersample(width, height, shade, n=8):
-    """Renders shade(px, py, x, y) -> (r, g, b, a) with n x n samples a pixel.
+def supersample(width, height, shade, n=8, s=1.0, offset=0.0):
+    """Renders shade(px, py, x, y) -> (r, g, b, a) with n x n samples a pixel
+    of a width x height picture.  (px, py) is the sample in designed units:
+    the design is drawn s times its size, `offset` pixels from the top left.
     Colours are averaged weighted by alpha; returns rows of (r, g, b, a)
     floats with a in 0..1."""
     rows = []
@@ -125,9 +163,9 @@ def supersample(width, height, shade, n=8):
         for x in range(width):
             sr = sg = sb = sa = 0.0
             for j in range(n):
-                py = y + (j + 0.5) / n
+                py = (y + (j + 0.5) / n - offset) / s
                 for i in range(n):
-                    px = x + (i + 0.5) / n
+                    px = (x + (i + 0.5) / n - offset) / s
                     c = shade(px, py, x, y)
                     if c is None:
                         continue
@@ -187,7 +225,7 @@ def button_face(px, py):
     return c
 
 
-def draw_button(mark):
+def draw_button(mark, s=1.0):
     def shade(px, py, x, y):
         d = sd_circle(px, py, BTN_CX, BTN_CY, BTN_R)
         if d > 0:
@@ -198,10 +236,14 @@ def draw_button(mark):
             return BTN_MARK
         return button_face(px, py)
 
-    rows = supersample(BUTTON_SIZE, BUTTON_SIZE, shade)
+    # The scaled button is centred in its whole-pixel square.
+    size = scaled(BUTTON_SIZE, s)
+    rows = supersample(size, size, shade, s=s,
+                       offset=(size - BUTTON_SIZE * s) / 2.0)
+    bar = titlebar_rows(s)
     out = []
     for y, row in enumerate(rows):
-        bg = rgb(TITLEBAR_ROWS[y])
+        bg = rgb(bar[y])
         out.append([tuple(to_byte(v) for v in mix(bg, c[:3], c[3]))
                     for c in row])
     return out
@@ -210,23 +252,36 @@ def draw_button(mark):
 # --------------------------------------------------------------------------
 # Title bar and caption-button skin
 
-def draw_titlebar():
-    return [[rgb(v)] for v in TITLEBAR_ROWS]
+def draw_titlebar(s=1.0):
+    return [[rgb(v)] for v in titlebar_rows(s)]
 
 
-def draw_glyph():
-    rows = []
-    for y in range(GLYPH_H):
-        row = []
-        for x in range(GLYPH_W):
-            if x in (0, GLYPH_W - 1) or y in (0, GLYPH_H - 1):
-                row.append(rgb(MAGENTA))
-            elif x in (1, GLYPH_W - 2) or y in (1, GLYPH_H - 2):
-                row.append((0, 0, 0))
-            else:
-                row.append(rgb(TITLEBAR_ROWS[y - 2]))
-        rows.append(row)
-    return rows
+def glyph_margin(s):
+    """The transparent border round the skin's outline: space, so it scales
+    (1, 2 and 2 pixels)."""
+    return scaled(1, s)
+
+
+def glyph_pixel(x, y, width, height, margin, inside):
+    """The skin: a transparent (magenta) border and a one-pixel black outline
+    round the bar's gradient (`inside`, one colour a row)."""
+    if min(x, y, width - 1 - x, height - 1 - y) < margin:
+        return rgb(MAGENTA)
+    if min(x, y, width - 1 - x, height - 1 - y) == margin:
+        return (0, 0, 0)
+    return rgb(inside[y - margin - 1])
+
+
+def glyph_inside(height, margin):
+    return resample_rows(TITLEBAR_ROWS[:-1], height - 2 * margin - 2)
+
+
+def draw_glyph(s=1.0):
+    width, height = scaled(GLYPH_W, s), scaled(GLYPH_H, s)
+    margin = glyph_margin(s)
+    inside = glyph_inside(height, margin)
+    return [[glyph_pixel(x, y, width, height, margin, inside)
+             for x in range(width)] for y in range(height)]
 
 
 # --------------------------------------------------------------------------
@@ -336,8 +391,12 @@ def icon_shade(px, py, x, y):
     return c
 
 
-def draw_icon():
-    return supersample(ICON_SIZE, ICON_SIZE, icon_shade)
+ICON_SCALES = (1.0, 1.5, 2.0)    # 32, 48 and 64 pixels
+
+
+def draw_icon(s=1.0):
+    size = scaled(ICON_SIZE, s)
+    return supersample(size, size, icon_shade, s=s)
 
 
 # --------------------------------------------------------------------------
@@ -453,8 +512,8 @@ def read_bmp24(path):
     return rows
 
 
-def ico_bytes(rgba_rows):
-    """A one-image .ico: 32-bit BGRA colour plane and a 1-bit AND mask."""
+def icon_image_bytes(rgba_rows):
+    """One icon image: a 32-bit BGRA colour plane and a 1-bit AND mask."""
     height = len(rgba_rows)
     width = len(rgba_rows[0])
     xor = bytearray()
@@ -472,11 +531,22 @@ def ico_bytes(rgba_rows):
         mask += bits
     info = struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, 32, 0,
                        len(xor) + len(mask), 0, 0, 0, 0)
-    image = info + bytes(xor) + bytes(mask)
-    head = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", width & 0xFF, height & 0xFF, 0, 0,
-                        1, 32, len(image), 6 + 16)
-    return head + entry + image
+    return info + bytes(xor) + bytes(mask)
+
+
+def ico_bytes(images):
+    """An .ico holding the given pictures (rows of (r, g, b, a)), smallest
+    first; the system picks the one of the size it asks for."""
+    blobs = [icon_image_bytes(rows) for rows in images]
+    head = struct.pack("<HHH", 0, 1, len(blobs))
+    entries = b""
+    offset = 6 + 16 * len(blobs)
+    for rows, blob in zip(images, blobs):
+        width, height = len(rows[0]), len(rows)
+        entries += struct.pack("<BBBBHHII", width & 0xFF, height & 0xFF, 0, 0,
+                               1, 32, len(blob), offset)
+        offset += len(blob)
+    return head + entries + b"".join(blobs)
 
 
 def cur_bytes(art, hotspot):
@@ -555,24 +625,31 @@ def on_checker(rgba_rows, dark=(0x60, 0x60, 0x60), light=(0xC0, 0xC0, 0xC0)):
     return out
 
 
-def write_previews(folder, images, icon, cursor):
+def write_previews(folder, drawings, icons, cursor):
+    """drawings: {scale: {name: rows}}; icons: {scale: rgba rows}."""
     os.makedirs(folder, exist_ok=True)
-    for name, rows in images.items():
-        k = 8 if len(rows[0]) > 1 else 16
-        if name == "titlebar":
-            rows = [row * 40 for row in rows]
-            k = 8
-        with open(os.path.join(folder, name + ".png"), "wb") as f:
-            f.write(png_bytes(scale(rows, k)))
-    # A strip of the title bar with the three buttons on it, actual size x6.
-    bar = [[rgb(TITLEBAR_ROWS[y])] * 128 for y in range(20)]
-    for left, key in ((63, "help"), (84, "min"), (105, "close")):
-        for y in range(19):
-            bar[y][left:left + 19] = images[key][y]
-    with open(os.path.join(folder, "bar.png"), "wb") as f:
-        f.write(png_bytes(scale(bar, 6)))
-    with open(os.path.join(folder, "icon.png"), "wb") as f:
-        f.write(png_bytes(scale(on_checker(icon), 8)))
+    for s, suffix in SCALES:
+        images = drawings[s]
+        # Every scale is enlarged to about the same size on the page.
+        k = int(round(12 / s))
+        for name, rows in images.items():
+            if name == "titlebar":
+                rows = [row * int(40 * s) for row in rows]
+            with open(os.path.join(folder, name + suffix + ".png"), "wb") as f:
+                f.write(png_bytes(scale(rows, k)))
+        # A strip of the title bar with the three buttons placed as the
+        # picker places them.
+        bar_rows = titlebar_rows(s)
+        bar = [[rgb(c)] * scaled(128, s) for c in bar_rows]
+        for left, key in ((63, "help"), (84, "min"), (105, "close")):
+            x = scaled(left, s)
+            for y, row in enumerate(images[key]):
+                bar[y][x:x + len(row)] = row
+        with open(os.path.join(folder, "bar" + suffix + ".png"), "wb") as f:
+            f.write(png_bytes(scale(bar, k // 2)))
+        with open(os.path.join(folder, "icon" + suffix + ".png"), "wb") as f:
+            f.write(png_bytes(scale(on_checker(icons[s]), k)))
+    icon = icons[1.0]
     # The icon box-filtered to 16 x 16, as a small-icon view would show it.
     small = []
     for y in range(16):
@@ -608,48 +685,120 @@ def write_previews(folder, images, icon, cursor):
 # --------------------------------------------------------------------------
 # Self-check of the files on disk
 
-def check():
-    rows = read_bmp24(os.path.join(HERE, "titlebar.bmp"))
-    assert len(rows) == 20 and len(rows[0]) == 1, "titlebar.bmp size"
-    for y, want in enumerate(TITLEBAR_ROWS):
-        assert rows[y][0] == rgb(want), "titlebar.bmp row %d" % y
+# The 96-DPI pictures are fixed: the program must look at 96 DPI exactly as it
+# was designed.  Change these only for a deliberate change of that look.
+FIXED_96_DPI = {
+    "titlebar.bmp":
+        "9abd28c6c20fa6118bd1cc551d67883b37d01984b177eccea4002a6d0382b15e",
+    "close.bmp":
+        "75285ff94c71270779e6afcb51d4e97ab145dbed71c4d4c48eae0523f2ac4db9",
+    "help.bmp":
+        "43fec57fc04b6bc82bde710786aa6c33bf786f924a1a5a5c221190295359d365",
+    "min.bmp":
+        "bff69c8e688f410f5dda6d3241b97d9da0a6d924b289589962e42f25d6a401be",
+    "glyph.bmp":
+        "8e7d2780905d21746c7654dce8688a6be3d5bf279771cbb98b647199be23cf44",
+    "tinctora.ico 32 x 32":
+        "2f7b8e9d5dd110d072f1eac853c20b8b6eb7bd4db92a2ffef4a88dc58c4faf65",
+}
 
-    for name in ("close.bmp", "help.bmp", "min.bmp"):
-        rows = read_bmp24(os.path.join(HERE, name))
-        assert len(rows) == BUTTON_SIZE, name + " height"
-        assert all(len(r) == BUTTON_SIZE for r in rows), name + " width"
+
+def sha256(blob):
+    return hashlib.sha256(blob).hexdigest()
+
+
+def stretched(rows, width, height):
+    """rows enlarged pixel by pixel (nearest neighbour): the coarse look the
+    larger drawings replace."""
+    return [[rows[y * len(rows) // height][x * len(rows[0]) // width]
+             for x in range(width)] for y in range(height)]
+
+
+def differing(a, b):
+    return sum(1 for ra, rb in zip(a, b) for pa, pb in zip(ra, rb)
+               if pa != pb)
+
+
+def check_bitmaps(s, suffix):
+    def read(name):
+        return read_bmp24(os.path.join(HERE, name + suffix + ".bmp"))
+
+    bar = titlebar_rows(s)
+    rows = read("titlebar")
+    assert len(bar) == scaled(20, s) and bar[-1] == 0, "bar rows"
+    assert len(rows) == len(bar) and len(rows[0]) == 1, "titlebar size"
+    for y, want in enumerate(bar):
+        assert rows[y][0] == rgb(want), "titlebar%s row %d" % (suffix, y)
+        # Only the last row is the black line.
+        assert (want == 0) == (y == len(bar) - 1), "bar line"
+
+    size = scaled(BUTTON_SIZE, s)
+    for name in ("close", "help", "min"):
+        rows = read(name)
+        where = name + suffix
+        assert len(rows) == size, where + " height"
+        assert all(len(r) == size for r in rows), where + " width"
         # The corners are the bar's own colour, so the picture blends in.
-        for y in (0, BUTTON_SIZE - 1):
-            for x in (0, BUTTON_SIZE - 1):
-                assert rows[y][x] == rgb(TITLEBAR_ROWS[y]), name + " corner"
+        for y in (0, size - 1):
+            for x in (0, size - 1):
+                assert rows[y][x] == rgb(bar[y]), where + " corner"
         # The centre is drawn on the light face or is the dark mark.
-        assert rows[9][9] != rgb(TITLEBAR_ROWS[9]), name + " centre"
+        c = size // 2
+        assert rows[c][c] != rgb(bar[c]), where + " centre"
+        if s != 1.0:
+            # Drawn anew: far from the 96-DPI picture enlarged.
+            coarse = stretched(read_bmp24(os.path.join(HERE, name + ".bmp")),
+                               size, size)
+            assert differing(rows, coarse) > size * size // 4, where
 
-    rows = read_bmp24(os.path.join(HERE, "glyph.bmp"))
-    assert len(rows) == GLYPH_H, "glyph.bmp height"
-    assert all(len(r) == GLYPH_W for r in rows), "glyph.bmp width"
-    for y in range(GLYPH_H):
-        for x in range(GLYPH_W):
-            if x in (0, GLYPH_W - 1) or y in (0, GLYPH_H - 1):
-                want = rgb(MAGENTA)
-            elif x in (1, GLYPH_W - 2) or y in (1, GLYPH_H - 2):
-                want = (0, 0, 0)
-            else:
-                want = rgb(TITLEBAR_ROWS[y - 2])
-            assert rows[y][x] == want, "glyph.bmp pixel %d,%d" % (x, y)
-    # Rows 2..20 run from 0F6FAF down to 0F6FA0: the bar without its line.
-    assert rows[2][2] == rgb(0x0F6FAF) and rows[20][2] == rgb(0x0F6FA0)
+    rows = read("glyph")
+    width, height = scaled(GLYPH_W, s), scaled(GLYPH_H, s)
+    assert len(rows) == height, "glyph%s height" % suffix
+    assert all(len(r) == width for r in rows), "glyph%s width" % suffix
+    margin = glyph_margin(s)
+    inside = glyph_inside(height, margin)
+    for y in range(height):
+        for x in range(width):
+            want = glyph_pixel(x, y, width, height, margin, inside)
+            assert rows[y][x] == want, "glyph%s %d,%d" % (suffix, x, y)
+    # Inside the outline: the bar's gradient without its line, 0F6FAF at
+    # the top down to 0F6FA0.
+    first, last = margin + 1, height - margin - 2
+    assert rows[first][first] == rgb(0x0F6FAF), "glyph%s top" % suffix
+    assert rows[last][first] == rgb(0x0F6FA0), "glyph%s bottom" % suffix
 
+
+def check_icon():
     with open(os.path.join(HERE, "tinctora.ico"), "rb") as f:
         blob = f.read()
-    assert struct.unpack_from("<HHH", blob, 0) == (0, 1, 1), "ico header"
-    w, h, _, _, planes, bpp, size, offset = struct.unpack_from(
-        "<BBBBHHII", blob, 6)
-    assert (w, h, planes, bpp) == (32, 32, 1, 32), "ico entry"
-    assert offset == 22 and offset + size == len(blob), "ico extent"
-    hdr = struct.unpack_from("<IiiHH", blob, offset)
-    assert hdr == (40, 32, 64, 1, 32), "ico bitmap header"
-    assert size == 40 + 32 * 32 * 4 + 32 * 4, "ico image size"
+    assert struct.unpack_from("<HHH", blob, 0) == (0, 1, 3), "ico header"
+    offset_next = 6 + 16 * 3
+    for n, s in enumerate(ICON_SCALES):
+        side = scaled(ICON_SIZE, s)
+        w, h, _, _, planes, bpp, size, offset = struct.unpack_from(
+            "<BBBBHHII", blob, 6 + 16 * n)
+        assert (w, h, planes, bpp) == (side, side, 1, 32), "ico entry"
+        assert offset == offset_next, "ico extent"
+        offset_next = offset + size
+        hdr = struct.unpack_from("<IiiHH", blob, offset)
+        assert hdr == (40, side, 2 * side, 1, 32), "ico bitmap header"
+        mask_stride = ((side + 31) // 32) * 4
+        assert size == 40 + side * side * 4 + side * mask_stride, "ico size"
+        if s == 1.0:
+            image = blob[offset:offset + size]
+            assert sha256(image) == FIXED_96_DPI["tinctora.ico 32 x 32"], \
+                "the 32 x 32 icon changed"
+    assert offset_next == len(blob), "ico end"
+
+
+def check():
+    for name, digest in FIXED_96_DPI.items():
+        if name.endswith(".bmp"):
+            with open(os.path.join(HERE, name), "rb") as f:
+                assert sha256(f.read()) == digest, name + " changed"
+    for s, suffix in SCALES:
+        check_bitmaps(s, suffix)
+    check_icon()
 
     with open(os.path.join(HERE, "pick.cur"), "rb") as f:
         blob = f.read()
@@ -682,21 +831,23 @@ def main(argv):
             sys.stderr.write(__doc__)
             return 2
     if not only_check:
-        images = {
-            "titlebar": draw_titlebar(),
-            "close": draw_button(mark_close),
-            "help": draw_button(mark_help),
-            "min": draw_button(mark_min),
-            "glyph": draw_glyph(),
-        }
-        for name, rows in images.items():
-            write(name + ".bmp", bmp24_bytes(rows))
-        icon = draw_icon()
-        write("tinctora.ico", ico_bytes(icon))
+        drawings = {}
+        for s, suffix in SCALES:
+            drawings[s] = {
+                "titlebar": draw_titlebar(s),
+                "close": draw_button(mark_close, s),
+                "help": draw_button(mark_help, s),
+                "min": draw_button(mark_min, s),
+                "glyph": draw_glyph(s),
+            }
+            for name, rows in drawings[s].items():
+                write(name + suffix + ".bmp", bmp24_bytes(rows))
+        icons = {s: draw_icon(s) for s in ICON_SCALES}
+        write("tinctora.ico", ico_bytes([icons[s] for s in ICON_SCALES]))
         cursor = draw_cursor()
         write("pick.cur", cur_bytes(cursor, CURSOR_HOTSPOT))
         if preview:
-            write_previews(preview, images, icon, cursor)
+            write_previews(preview, drawings, icons, cursor)
     check()
     print("art ok")
     return 0

@@ -62,7 +62,7 @@ TAboutForm::~TAboutForm() {
     if (AboutForm == this) AboutForm = nullptr;
 }
 
-void TAboutForm::FormCreate(TObject*) { imgIcon.SetIcon(Application.Icon()); }
+void TAboutForm::FormCreate(TObject*) { imgIcon.LoadIconResource(L"MAINICON", 32); }
 
 void TAboutForm::FormKeyPress(TObject*, char& Key) {
     if (Key == '\r') Close();

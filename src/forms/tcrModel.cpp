@@ -39,7 +39,7 @@ TModelForm::TModelForm(TComponent* owner, std::string name)
     imgTitleBar.SetParent(&Panel1);
     imgTitleBar.AutoSize = false;
     imgTitleBar.Stretch = true;
-    imgTitleBar.LoadBitmapResource(L"TITLEBAR");
+    imgTitleBar.LoadBitmapResource(L"TITLEBAR", TArtStyle::Lines);
     imgTitleBar.SetAlign(TAlign::alClient);
     imgTitleBar.OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         imgTitleBarMouseDown(s, b, sh, x, y);

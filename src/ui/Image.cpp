@@ -1,31 +1,33 @@
 #include "ui/Image.h"
 
-void TImage::LoadBitmapResource(const wchar_t* name) {
+void TImage::LoadBitmapResource(const wchar_t* name, TArtStyle style) {
     m_canvas.reset();
-    m_bitmap.Reset(
-        static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-    BITMAP info{};
-    if (m_bitmap && GetObjectW(m_bitmap.Get(), sizeof info, &info)) m_size = SIZE{info.bmWidth, info.bmHeight};
-    if (AutoSize) SetBounds(Left(), Top(), m_size.cx, m_size.cy);
-    Invalidate();
+    m_bitmap.Reset();
+    m_icon.reset();
+    m_size = m_art.emplace(name, style).DesignedSize();
+    SizeToPicture();
 }
 
-void TImage::SetIcon(HICON icon) {
-    m_icon.Reset(icon ? CopyIcon(icon) : nullptr);
-    ICONINFO info{};
-    if (m_icon && GetIconInfo(m_icon.Get(), &info)) {
-        BitmapHandle color(info.hbmColor), mask(info.hbmMask);
-        BITMAP maskInfo{};
-        GetObjectW(mask.Get(), sizeof maskInfo, &maskInfo);
-        // A monochrome icon's mask holds the AND and the XOR image one above the other.
-        m_size = SIZE{maskInfo.bmWidth, color ? maskInfo.bmHeight : maskInfo.bmHeight / 2};
-        if (AutoSize) SetBounds(Left(), Top(), m_size.cx, m_size.cy);
-    }
+void TImage::LoadIconResource(const wchar_t* name, int designedSize) {
+    m_canvas.reset();
+    m_bitmap.Reset();
+    m_art.reset();
+    m_icon.emplace(name, designedSize);
+    m_size = SIZE{designedSize, designedSize};
+    SizeToPicture();
+}
+
+void TImage::SizeToPicture() {
+    if (AutoSize) SetBounds(Left(), Top(), m_size.cx, m_size.cy);
     Invalidate();
 }
 
 HDC TImage::Canvas() {
     if (m_canvas) return m_canvas->Dc.Get();
+    if (m_art) {
+        m_bitmap = m_art->TakeDesigned();
+        m_art.reset();
+    }
     bool fresh = !m_bitmap;
     if (fresh) {
         m_size = SIZE{Width(), Height()};
@@ -41,28 +43,29 @@ HDC TImage::Canvas() {
     return canvas;
 }
 
+RECT TImage::PictureRect(const RECT& bounds) const {
+    if (Stretch && (Width() != m_size.cx || Height() != m_size.cy)) return bounds;
+    return RECT{bounds.left, bounds.top, bounds.left + Scale(m_size.cx), bounds.top + Scale(m_size.cy)};
+}
+
 void TImage::Paint(HDC dc, const RECT& bounds) {
+    if (m_icon) {
+        m_icon->Draw(dc, PictureRect(bounds), Dpi());
+        return;
+    }
+    if (m_art) {
+        m_art->Draw(dc, PictureRect(bounds), Dpi());
+        return;
+    }
+    if (!m_canvas) return;
+    HDC source = m_canvas->Dc.Get();
     int width = bounds.right - bounds.left;
     int height = bounds.bottom - bounds.top;
-    if (m_icon) {
-        DrawIconEx(dc, bounds.left, bounds.top, m_icon.Get(), width, height, 0, nullptr, DI_NORMAL);
-        return;
+    int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
+    if (Stretch || (width == m_size.cx && height == m_size.cy)) {
+        StretchBlt(dc, bounds.left, bounds.top, width, height, source, 0, 0, m_size.cx, m_size.cy, SRCCOPY);
+    } else {
+        BitBlt(dc, bounds.left, bounds.top, m_size.cx, m_size.cy, source, 0, 0, SRCCOPY);
     }
-    if (!m_bitmap) return;
-    auto copyFrom = [&](HDC source) {
-        int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
-        if (Stretch || (width == m_size.cx && height == m_size.cy)) {
-            StretchBlt(dc, bounds.left, bounds.top, width, height, source, 0, 0, m_size.cx, m_size.cy, SRCCOPY);
-        } else {
-            BitBlt(dc, bounds.left, bounds.top, m_size.cx, m_size.cy, source, 0, 0, SRCCOPY);
-        }
-        SetStretchBltMode(dc, oldMode);
-    };
-    if (m_canvas) {
-        copyFrom(m_canvas->Dc.Get());
-        return;
-    }
-    MemoryDC source(dc);
-    SelectedObject selected(source.Get(), m_bitmap.Get());
-    copyFrom(source.Get());
+    SetStretchBltMode(dc, oldMode);
 }

@@ -1,33 +1,26 @@
 #include "ui/TransparentButton.h"
 
-#include "ui/Handles.h"
+#include "ui/ScaledArt.h"
 
 namespace {
-// The glyph that every glyph button shares, loaded once for the whole run.
-HBITMAP SharedGlyph(SIZE& size) {
-    static BitmapHandle glyph(
-        static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), L"BUTTONGLYPH", IMAGE_BITMAP, 0, 0, 0)));
-    static SIZE glyphSize = [] {
-        BITMAP info{};
-        if (glyph) GetObjectW(glyph.Get(), sizeof info, &info);
-        return SIZE{info.bmWidth, info.bmHeight};
-    }();
-    size = glyphSize;
-    return glyph.Get();
+// The glyph that every glyph button shares, kept for the whole run. Its outline is a one-pixel
+// line, so between its drawn DPIs the smaller drawing is enlarged.
+TScaledBitmap& SharedGlyph() {
+    static TScaledBitmap glyph(L"BUTTONGLYPH", TArtStyle::Lines);
+    return glyph;
 }
 }  // namespace
 
 void TTransparentButton::Paint(HDC dc, const RECT& bounds) {
     int offset = Down() ? 1 : 0;
-    SIZE size{};
-    if (HBITMAP glyph = SharedGlyph(size)) {
-        MemoryDC source(dc);
-        SelectedObject selected(source.Get(), glyph);
+    TScaledBitmap& glyph = SharedGlyph();
+    SIZE size = glyph.DesignedSize();
+    if (size.cx > 0) {
         int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
         int glyphWidth = Scale(size.cx), glyphHeight = Scale(size.cy);
-        TransparentBlt(dc, bounds.left + (width - glyphWidth) / 2 + offset,
-                       bounds.top + (height - glyphHeight) / 2 + offset, glyphWidth, glyphHeight, source.Get(), 0, 0,
-                       size.cx, size.cy, RGB(255, 0, 255));
+        int left = bounds.left + (width - glyphWidth) / 2 + offset,
+            top = bounds.top + (height - glyphHeight) / 2 + offset;
+        glyph.DrawTransparent(dc, RECT{left, top, left + glyphWidth, top + glyphHeight}, Dpi(), RGB(255, 0, 255));
     }
     PaintCaption(dc, bounds, TFontStyle{true, false}, Enabled() ? clWhite : RGB(160, 160, 160));
 }
