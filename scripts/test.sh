@@ -31,7 +31,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build
 # The same program on a display of 144 pixels per inch, in a prefix of its own.
 source scripts/wine-env.sh "$root/build/windows/wineprefix-144" N 144
 ensure_wine_prefix
-xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows" -R '^(DpiTest|PickerTextTest|ArtworkTest)\.'
+xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows" -R '^(DpiTest|ArtworkTest)\.'
 
 # What a person sees, at 96, 120, 144 and 192 pixels per inch: every window against its reference
 # pictures, and the texts judged by their drawn pixels. The screen is tall enough for the picker

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "VisualTest.h"
+#include "core/tcrRWOpt.h"
 #include "forms/tcrAbout.h"
 #include "forms/tcrMain.h"
 #include "forms/tcrOpt.h"
@@ -94,6 +95,12 @@ Caption LabelCaption(TLabel& label) {
 }
 Caption ButtonCaption(TButtonControl& button, COLORREF color, bool bold) {
     return {&button, button.Caption(), [&button](const std::string& text) { button.SetCaption(text); }, color, bold};
+}
+
+template <typename Captioned>
+Caption PlainCaption(Captioned& control) {
+    return {&control, control.Caption(), [&control](const std::string& text) { control.SetCaption(text); },
+            GetSysColor(COLOR_WINDOWTEXT), false};
 }
 
 struct CaptionInk {
@@ -186,12 +193,15 @@ TEST_F(DrawnTextTest, ThePickersCaptionsAreWholeAndTheBoldOnesBold) {
 }
 
 TEST_F(DrawnTextTest, TheDialogsCaptionsAreWholeAndTheBoldOnesBold) {
+    Options.AutoCopy = 1;  // every caption of the Options dialog enabled, in the text colour
     {
         TOptForm dialog;
         dialog.Show();
         SetFocus(dialog.Handle());
         ExpectCaptionsDrawnWhole({LabelCaption(dialog.lblTitle), LabelCaption(dialog.Label1),
-                                  LabelCaption(dialog.Label2), ButtonCaption(dialog.btnOK, RGB(255, 255, 255), true),
+                                  LabelCaption(dialog.Label2), PlainCaption(dialog.chkAutoCopy),
+                                  PlainCaption(dialog.rdo0), PlainCaption(dialog.rdo1), PlainCaption(dialog.GroupBox1),
+                                  ButtonCaption(dialog.btnOK, RGB(255, 255, 255), true),
                                   ButtonCaption(dialog.btnCancel, RGB(255, 255, 255), true)});
     }
     TAboutForm dialog;
