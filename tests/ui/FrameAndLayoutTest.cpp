@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "ResourceCounts.h"
 #include "UiTest.h"
 #include "core/tcrRWOpt.h"
 #include "forms/tcrMain.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         form = std::make_unique<TMainForm>();
         form->Show();
-        uitest::PumpUntil([] { return false; }, 50ms);
+        uitest::PumpUntil([&] { return IsWindowVisible(form->Handle()) != FALSE; });
     }
     void TearDown() override { form.reset(); }
 
@@ -138,14 +139,19 @@ TEST_F(PickerWindowTest, TheCaptureStepKeepsNoGdiObjects) {
     Options.Zoom = 1;
     form->btnStartStop.Click();
     ASSERT_EQ(form->WindowState(), TWindowState::wsMaximized);
-    form->FormMouseMove(form.get(), 0, 300, 300);  // the magnifier's bitmap is made once, on first use
-    DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    if (before == 0) GTEST_SKIP() << "GDI object counts are not available here";
-    for (int move = 0; move < 10000; ++move) {
-        Options.Zoom = move % 2 ? 20 : 1;
-        form->FormMouseMove(form.get(), 0, (move * 37) % 1400 - 60, (move * 53) % 1100 - 40);
-    }
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
+    auto moveAround = [&] {
+        for (int move = 0; move < 5000; ++move) {
+            Options.Zoom = move % 2 ? 20 : 1;
+            form->FormMouseMove(form.get(), 0, (move * 37) % 1400 - 60, (move * 53) % 1100 - 40);
+        }
+    };
+    // The first round makes what is made once and kept (the magnifier's bitmap, the smaller
+    // letters of a code too wide for its field); the second must make nothing more.
+    moveAround();
+    long before = uitest::GdiObjectCount();
+    ASSERT_GT(before, 0);
+    moveAround();
+    EXPECT_EQ(uitest::GdiObjectCount(), before);
     form->btnStartStop.Click();
     EXPECT_EQ(form->WindowState(), TWindowState::wsNormal);
 }
