@@ -87,8 +87,8 @@ TEST_F(NamedColorTest, LowerCaseDigitsWorkAndChoosingAgainGivesTheSameColour) {
 }
 
 TEST_F(NamedColorTest, AMissingOrBadLineIsReportedAndChangesNothing) {
-    // Line 1 is short, line 2 is not hexadecimal; there is no line 3.
-    sandbox.WriteFile(L"color16.txt", "00ff00\r\nabc\r\n12345g\r\n");
+    // Line 1 is short, line 2 is not hexadecimal, line 3 is too long; there is no line 4.
+    sandbox.WriteFile(L"color16.txt", "00ff00\r\nabc\r\n12345g\r\n1074c0F\r\n");
     Launch();
     Choose(0);
     ASSERT_TRUE(WaitUntil([&] { return Shows("#00FF00"); }));
@@ -99,7 +99,8 @@ TEST_F(NamedColorTest, AMissingOrBadLineIsReportedAndChangesNothing) {
     const Case cases[] = {
         {1, "'$00abc' is not a valid integer value."},
         {2, "'$005g3412' is not a valid integer value."},
-        {3, "List index out of bounds (3)"},
+        {3, "'$00c07410F' is not a valid integer value."},
+        {4, "List index out of bounds (4)"},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Index);
