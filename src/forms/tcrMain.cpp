@@ -5,6 +5,7 @@
 
 #include "core/tcrRWOpt.h"
 #include "sys/OptionsFile.h"
+#include "sys/SingleInstance.h"
 #include "ui/Application.h"
 #include "ui/Screen.h"
 
@@ -58,6 +59,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         m_pointerCheck.Tick();
         return 0;
     }
+    if (IsBringForwardRequest(message, wParam, lParam)) return HandleBringForward();
     static const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
     if (message == taskbarCreated && !m_closed) {
         // The shell restarted and forgot its icons.

@@ -147,6 +147,8 @@ private:
     void LoadColorList();
     // The capture step for a pointer that rests where no reported move put it.
     void CaptureAtRestingPointer(POINT screenPoint);
+    // A later start with the same options file asks the running picker to come forward.
+    LRESULT HandleBringForward();
     // Shows a new modal dialog with the hot keys released.
     void ShowDialog(const std::function<std::unique_ptr<TForm>()>& create);
     // Runs one creation or close step; its error is shown and the caller goes on.
