@@ -73,6 +73,7 @@ private:
     IconHandle m_icon;
     TForm* m_mainForm = nullptr;
     bool m_terminated = false;
+    bool m_started = false;  // Run has shown the main form
     struct CachedFont {
         TFontStyle Style;
         UINT Dpi;
