@@ -2,8 +2,9 @@
 """Writes the release zip from a staging folder so that the same files give the same bytes.
 
 Every entry gets the same time (SOURCE_DATE_EPOCH, else the time of the source tree's last
-commit), the same permissions and no extra fields; entries are sorted by name. Writes the
-zip's SHA-256 beside it (<zip>.sha256) and prints it.
+commit), fixed Unix permissions (0755 for the program and the folders, 0644 for every other
+file, so that it unpacks on Linux runnable and readable whatever the packer's umask) and no
+extra fields; entries are sorted by name. Writes the zip's SHA-256 beside it (<zip>.sha256) and prints it.
 
 usage: make_zip.py <staging folder> <zip file> <source tree>
 """
@@ -15,6 +16,11 @@ import time
 import zipfile
 
 EARLIEST_ZIP_TIME = 315532800  # 1980-01-01, the first time a zip entry can hold
+UNIX_HOST = 3  # "made on Unix": unzip then applies the mode in the upper half of external_attr
+PROGRAM_MODE = 0o100755  # a regular file anyone may read and run
+FILE_MODE = 0o100644  # a regular file anyone may read
+FOLDER_MODE = 0o40755  # a folder anyone may list and enter
+MSDOS_FOLDER = 0x10  # the folder attribute, for unpackers on Windows
 
 
 def source_date_epoch(source_tree):
@@ -34,15 +40,22 @@ def main():
     base = os.path.dirname(os.path.abspath(staging))
     names = []
     for folder, _, files in os.walk(staging):
+        # Each folder has an entry of its own, so that it too unpacks with a fixed mode.
+        names.append(os.path.relpath(folder, base).replace(os.sep, "/") + "/")
         for name in files:
             names.append(os.path.relpath(os.path.join(folder, name), base).replace(os.sep, "/"))
     names.sort()
     with zipfile.ZipFile(zip_path + ".part", "w") as archive:
         for name in names:
             entry = zipfile.ZipInfo(name, date_time=stamp)
+            entry.create_system = UNIX_HOST
+            if name.endswith("/"):
+                entry.external_attr = FOLDER_MODE << 16 | MSDOS_FOLDER
+                archive.writestr(entry, b"")
+                continue
             entry.compress_type = zipfile.ZIP_DEFLATED
-            entry.create_system = 0  # no Unix owner or mode fields
-            entry.external_attr = 0
+            mode = PROGRAM_MODE if name.endswith(".exe") else FILE_MODE
+            entry.external_attr = mode << 16
             with open(os.path.join(base, name), "rb") as source:
                 archive.writestr(entry, source.read(), compresslevel=9)
     os.replace(zip_path + ".part", zip_path)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tinctora and starts it under Wine on the current X display. With no display (a
-# headless server) it starts a virtual one, says so, and saves a screenshot of the running
-# picker window so you can see it started.
+# headless server) it starts a virtual one, says so, and saves a picture of the whole virtual
+# screen, with the running picker on it, so you can see it started.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"

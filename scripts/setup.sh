@@ -14,6 +14,7 @@ packages=(
   stress-ng                                 # a busy machine for scripts/test-loaded.sh
   fp-utils                                  # chmcmd, which compiles help.chm (scripts/make-help.sh)
   python3                                   # writes the reproducible release zip
+  unzip                                     # zipinfo lists the release zip's modes (a test)
   clang libclang-rt-14-dev                  # libFuzzer and the sanitizers of the fuzz targets
 )
 

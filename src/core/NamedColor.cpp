@@ -17,10 +17,12 @@ std::uint32_t NamedColorValue(const std::vector<std::string>& ColorList, int Ind
 
     // RRGGBB becomes BBGGRR, which read as hex is the colour value with red in the low byte.
     std::string digits = ColorList[static_cast<std::size_t>(Index)];
-    // Only six digits can be rearranged; a longer line would read as a number with its top byte
-    // set and its channels shifted, so it is refused like a short one, with the line as read.
-    if (digits.size() != 6) throw InvalidIntegerError("$00" + digits);
+    // A short line cannot be rearranged and is reported as it is.
+    if (digits.size() < 6) throw InvalidIntegerError("$00" + digits);
     std::swap(digits[0], digits[4]);
     std::swap(digits[1], digits[5]);
+    // A longer line would read as a number with its top byte set and its channels shifted: it is
+    // refused, and the message quotes the text that was read, rearranged.
+    if (digits.size() != 6) throw InvalidIntegerError("$00" + digits);
     return static_cast<std::uint32_t>(StrToInt("$00" + digits));
 }

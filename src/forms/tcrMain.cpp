@@ -5,6 +5,7 @@
 
 #include "core/tcrRWOpt.h"
 #include "sys/OptionsFile.h"
+#include "sys/SingleInstance.h"
 #include "ui/Application.h"
 #include "ui/Screen.h"
 
@@ -54,6 +55,11 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ERASEBKGND) return 1;  // never erased: in picking mode the still screen image shows
     if (message == WM_HOTKEY) return HandleHotKey(lParam);
     if (message == kTrayMessage) return HandleTrayMessage(lParam);
+    if (message == WM_TIMER && wParam == TPointerCheck::kTimerId) {
+        m_pointerCheck.Tick();
+        return 0;
+    }
+    if (IsBringForwardRequest(message, wParam, lParam)) return HandleBringForward();
     static const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
     if (message == taskbarCreated && !m_closed) {
         // The shell restarted and forgot its icons.

@@ -13,6 +13,7 @@
 #include "ui/Edit.h"
 #include "ui/FlatButton.h"
 #include "ui/FlatComboBox.h"
+#include "ui/PointerCheck.h"
 #include "ui/Shape.h"
 #include "ui/TransparentButton.h"
 #include "ui/UpDown.h"
@@ -144,12 +145,17 @@ private:
     LRESULT HandleTrayMessage(LPARAM lParam);
     LRESULT HandleHotKey(LPARAM lParam);
     void LoadColorList();
+    // The capture step for a pointer that rests where no reported move put it.
+    void CaptureAtRestingPointer(POINT screenPoint);
+    // A later start with the same options file asks the running picker to come forward.
+    LRESULT HandleBringForward();
     // Shows a new modal dialog with the hot keys released.
     void ShowDialog(const std::function<std::unique_ptr<TForm>()>& create);
     // Runs one creation or close step; its error is shown and the caller goes on.
     void RunStep(const std::function<void()>& step);
 
     TScreenImage m_screenImage;
+    TPointerCheck m_pointerCheck{[this](POINT screenPoint) { CaptureAtRestingPointer(screenPoint); }};
     bool m_closed = false;
     TTrayIcon m_trayIcon;
     TSysHotKey m_startStopKey;

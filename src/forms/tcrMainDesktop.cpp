@@ -1,5 +1,5 @@
 // The picker window on the desktop: the system hot keys, the notification icon and hiding, the
-// Options and About dialogs, and the help file.
+// Options and About dialogs, the help file, and coming forward for a second start.
 #include "forms/tcrMain.h"
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "forms/tcrAbout.h"
 #include "forms/tcrOpt.h"
 #include "sys/Help.h"
+#include "sys/SingleInstance.h"
 #include "sys/SysHotKey.h"
 #include "sys/TrayIcon.h"
 #include "ui/Application.h"
@@ -92,3 +93,12 @@ LRESULT TMainForm::HandleTrayMessage(LPARAM lParam) {
 }
 
 void TMainForm::imgMinClick(TObject*) { Hide(); }
+
+LRESULT TMainForm::HandleBringForward() {
+    // A picker that is closing does not answer: the later start waits until this copy has ended
+    // and saved its options, then runs in its place.
+    if (m_closed || Application.Terminated()) return 0;
+    Show();
+    Application.BringToFront();
+    return kCameForward;
+}

@@ -2,6 +2,8 @@
 // pointer move (magnifier, swatch, the ten codes), the arrow keys, the zoom and Stop.
 #include "forms/tcrMain.h"
 
+#include <windowsx.h>
+
 #include "core/AutoCopy.h"
 #include "core/ColorCode.h"
 #include "core/DesktopGeometry.h"
@@ -26,6 +28,7 @@ void TMainForm::btnStartStopClick(TObject*) {
     SetWindowState(TWindowState::wsMaximized);
     btnStartStop.SetCaption("Stop");
     ClearCodes();
+    m_pointerCheck.Start(Handle());
     btnStartStop.OnClick = [this](TObject* s) { FormClick(s); };
 }
 
@@ -37,6 +40,7 @@ void TMainForm::FormClick(TObject*) {
     pnlForm.SetPixelPosition(0, 0);
     btnStartStop.SetCaption("Start");
     btnStartStop.OnClick = [this](TObject* s) { btnStartStopClick(s); };
+    m_pointerCheck.Stop();
     m_screenImage.Release();
     CopyAutomatically();
 }
@@ -50,6 +54,7 @@ void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
     POINT screen{X, Y};
     ClientToScreen(Handle(), &screen);
     TScreenPoint at{screen.x, screen.y};
+    m_pointerCheck.Moved(screen);
     int c = 50 / Options.Zoom;
     m_screenImage.StretchSquare(at, c, imgZoom.Canvas(), kMagnifierSize, kMagnifierSize);
     std::uint32_t color = m_screenImage.Pixel(at);
@@ -86,18 +91,27 @@ void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
     }
     if (dy != 0 && edtZoom.Focused()) return;
     int step = (Shift & ssShift) ? 10 : 1;
-    POINT pointer;
-    if (GetCursorPos(&pointer)) {
-        SetCursorPos(pointer.x + dx * step, pointer.y + dy * step);
-        // The system may also report the move as a mouse move, late or (under Wine, when the
-        // program moved the pointer itself) not at all: the capture step runs here, over the
-        // surface only, as a mouse move would. A second one for the same place changes nothing.
-        if (GetCursorPos(&pointer) && WindowFromPoint(pointer) == Handle()) {
-            ScreenToClient(Handle(), &pointer);
-            FormMouseMove(this, Shift, pointer.x, pointer.y);
-        }
+    // From where the pointer was when the key came, as the mouse messages place it: under Wine,
+    // GetCursorPos gives the X server's pointer once Wine's own place is 100 ms old, which a move
+    // made by another program while the surface holds the pointer leaves behind.
+    DWORD place = GetMessagePos();
+    POINT pointer{GET_X_LPARAM(place), GET_Y_LPARAM(place)};
+    SetCursorPos(pointer.x + dx * step, pointer.y + dy * step);
+    // The system may also report the move as a mouse move, late or (under Wine, when the
+    // program moved the pointer itself) not at all: the capture step runs here, over the
+    // surface only, as a mouse move would. A second one for the same place changes nothing.
+    if (GetCursorPos(&pointer) && WindowFromPoint(pointer) == Handle()) {
+        ScreenToClient(Handle(), &pointer);
+        FormMouseMove(this, Shift, pointer.x, pointer.y);
     }
     Key = 0;
+}
+
+void TMainForm::CaptureAtRestingPointer(POINT screenPoint) {
+    // Over the surface only, as a mouse move would.
+    if (WindowFromPoint(screenPoint) != Handle()) return;
+    ScreenToClient(Handle(), &screenPoint);
+    FormMouseMove(this, KeyboardShiftState(), screenPoint.x, screenPoint.y);
 }
 
 void TMainForm::udZoomClick(TObject*) { Options.Zoom = static_cast<std::int16_t>(udZoom.Position()); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
-// Opens "help.chm" beside the executable through the shell, owned by `window`. What the shell
-// does when the file is missing is left to the shell; the program itself changes nothing.
+// Opens the manual through the shell, owned by `window`: "help.chm" beside the executable, or,
+// under Wine, whose help viewer shows blank pages, the HTML manual beside it when it is there.
+// What the shell does when the file is missing is left to the shell; the program changes nothing.
 void OpenHelpFile(HWND window);

@@ -13,9 +13,9 @@
 #include "sys/FileHandle.h"
 #include "sys/FileLines.h"
 
-namespace {
 std::wstring OptionsPath() { return ExeDirectory() + L"tcr.ini"; }
 
+namespace {
 // Set when tcr.ini exists but could not be read: the options the session started with instead.
 // The file holds settings this session never saw, so it is not written over at close.
 std::optional<TOptions> optionsInPlaceOfUnreadFile;

@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+
+// The full path of "tcr.ini" beside the exe.
+std::wstring OptionsPath();
 
 // Reads "tcr.ini" beside the exe into Options. A missing file leaves the defaults without a
 // message; a bad file raises its message, keeping what was read before the bad line. A file

@@ -60,6 +60,7 @@ void TApplication::SetTitle(const std::string& title) {
 
 void TApplication::Run() {
     if (!m_mainForm) return;
+    m_started = true;
     m_mainForm->Show();
     MSG message;
     while (!m_terminated) {
@@ -125,6 +126,10 @@ void TApplication::ShowException(const std::string& message) {
     }
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
     CancelHint();
+    // A message while the main form is still being made (a missing file) stands over that form,
+    // shown first: when the message closes, the focus goes back to the form. A message owned by a
+    // hidden window leaves the focus to whatever window the system or the window manager picks.
+    if (!m_started && m_mainForm && m_mainForm->HandleAllocated() && !m_mainForm->Visible()) m_mainForm->Show();
     HWND owner = GetActiveWindow();
     if (!owner && m_mainForm) owner = m_mainForm->Handle();
     MessageBoxA(owner, text.c_str(), m_title.c_str(), MB_OK | MB_ICONERROR);

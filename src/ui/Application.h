@@ -67,6 +67,7 @@ private:
     IconHandle m_icon;
     TForm* m_mainForm = nullptr;
     bool m_terminated = false;
+    bool m_started = false;  // Run has shown the main form
     TFontCache m_fonts;
     std::unique_ptr<THintController> m_hints;
 };

@@ -50,6 +50,12 @@ using PenHandle = GdiObject<HPEN>;
 // An icon the program made (a copy or a loaded one, not a shared resource), destroyed.
 using IconHandle = OwnedHandle<HICON, DestroyIconHandle>;
 
+struct CloseKernelHandle {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+// A kernel object (a mutex, an event) from a call that gives null on failure, closed.
+using KernelHandle = OwnedHandle<HANDLE, CloseKernelHandle>;
+
 // A window's (or the screen's, with no window) device context from GetDC.
 class WindowDC {
 public:

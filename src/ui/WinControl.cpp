@@ -41,6 +41,8 @@ void TWinControl::RegisterWindowClass() {
     RegisterClassExW(&windowClass);
 }
 
+const wchar_t* TWinControl::WindowClassName() { return kWindowClass; }
+
 TWinControl* TWinControl::FromHandle(HWND window) {
     if (!window) return nullptr;
     auto found = Objects().find(window);

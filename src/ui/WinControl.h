@@ -49,6 +49,8 @@ public:
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     static TWinControl* FromHandle(HWND window);
     static void RegisterWindowClass();
+    // The class of every window made from our own class, forms included.
+    static const wchar_t* WindowClassName();
 
 protected:
     struct CreateParams {

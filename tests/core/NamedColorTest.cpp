@@ -51,10 +51,11 @@ TEST(NamedColorValue, ReportsLinesAndIndexesItCannotUse) {
         {6, "'$00' is not a valid integer value"},
         {7, "'$00c0 410' is not a valid integer value"},
         {8, "'$00g07410' is not a valid integer value"},
-        // Longer lines are reported as read: rearranged they would give a scrambled colour.
-        {9, "'$001074c0 ' is not a valid integer value"},
-        {10, "'$001074c0F' is not a valid integer value"},
-        {11, "'$00FF000080' is not a valid integer value"},
+        // Longer lines are refused, even when all hex digits, and reported as they were read:
+        // "$00" and the rearranged line.
+        {9, "'$00c07410 ' is not a valid integer value"},
+        {10, "'$00c07410F' is not a valid integer value"},
+        {11, "'$000000FF80' is not a valid integer value"},
         {12, "'$000000001074c0' is not a valid integer value"},
         {13, "List index out of bounds (13)"},
         {-1, "List index out of bounds (-1)"},

@@ -1,4 +1,7 @@
 // The About dialog and the help images.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "DialogDriver.h"
@@ -26,6 +29,12 @@ HWND FindTopLevel(const std::string& title) {
         },
         reinterpret_cast<LPARAM>(&search));
     return search.Found;
+}
+
+// A whole file's bytes, or nothing when it cannot be read.
+std::string ReadAll(const std::wstring& path) {
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 POINT InDialog(HWND dialog, int x, int y) {
@@ -130,6 +139,88 @@ TEST_F(AboutHelpTest, TheHelpImagesOpenTheHelpFile) {
     Click(cancel);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(options) || !IsWindowVisible(options); }));
     ASSERT_TRUE(app->Close());
+}
+
+// The Unix path of a Windows path, from Wine's own kernel32; empty when not under Wine.
+std::string UnixPathOf(const std::wstring& path) {
+    using UnixFileName = char*(CDECL*)(const wchar_t*);
+    auto unixFileName = reinterpret_cast<UnixFileName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!unixFileName) return {};
+    char* unix = unixFileName(path.c_str());
+    if (!unix) return {};
+    std::string result = unix;
+    HeapFree(GetProcessHeap(), 0, unix);
+    return result;
+}
+
+// While it lives, Wine's browser setting names the stand-in beside the test program, a script
+// that writes down each address it is asked to open.
+class StandInBrowser {
+public:
+    StandInBrowser() {
+        DeleteFileW(m_log.c_str());
+        const std::string script = UnixPathOf(ProgramDirectory() + L"\\browser-standin.sh");
+        if (script.empty() || RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\WineBrowser", 0, nullptr, 0,
+                                              KEY_ALL_ACCESS, nullptr, &m_key, nullptr) != ERROR_SUCCESS) {
+            return;
+        }
+        DWORD size = static_cast<DWORD>(m_previous.size() * sizeof(wchar_t));
+        if (RegQueryValueExW(m_key, L"Browsers", nullptr, nullptr, reinterpret_cast<BYTE*>(m_previous.data()), &size) ==
+            ERROR_SUCCESS) {
+            m_previous.resize(size / sizeof(wchar_t));
+        } else {
+            m_previous.clear();
+        }
+        SetBrowsers(Widen(script));
+    }
+    ~StandInBrowser() {
+        if (!m_key) return;
+        if (m_previous.empty()) RegDeleteValueW(m_key, L"Browsers");
+        else SetBrowsers(m_previous);
+        RegCloseKey(m_key);
+    }
+    StandInBrowser(const StandInBrowser&) = delete;
+    StandInBrowser& operator=(const StandInBrowser&) = delete;
+
+    // False where Wine's browser setting means nothing: not under Wine.
+    bool Named() const { return m_key != nullptr; }
+    // The addresses asked for so far, one a line.
+    std::string Opened() const { return ReadAll(m_log); }
+
+private:
+    void SetBrowsers(const std::wstring& value) {
+        RegSetValueExW(m_key, L"Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    }
+
+    const std::wstring m_log = ProgramDirectory() + L"\\browser-standin.sh.log";
+    HKEY m_key = nullptr;
+    std::wstring m_previous = std::wstring(1024, L'\0');
+};
+
+// Wine's help viewer shows blank pages here: with the manual's HTML pages beside the program, the
+// help image opens the first page in the desktop's browser instead.
+TEST_F(AboutHelpTest, UnderWineTheHelpImageOpensTheManualPageInTheBrowser) {
+    StandInBrowser browser;
+    if (!browser.Named()) GTEST_SKIP() << "the browser is Wine's choice only under Wine";
+    // The release as a user unpacks it, manual/ and all.
+    Sandbox release(L"tinctora-manual-", ProgramDirectory() + L"\\release\\" + Widen(TINCTORA_RELEASE_FOLDER));
+    Tinctora program(release);
+    ASSERT_TRUE(program.Start()) << "the picker window did not appear";
+    Click(program.ClientToScreenPoint(layout::kHelpImage.x, layout::kHelpImage.y));
+    std::string opened;
+    EXPECT_TRUE(WaitUntil([&] { return !(opened = browser.Opened()).empty(); }, 15000ms))
+        << "the browser was not asked to open anything";
+    const std::wstring folder = release.Folder();
+    std::string page(1, '/');
+    page += Narrow(folder.substr(folder.find_last_of(L'\\') + 1));
+    page += "/manual/index.htm\n";
+    EXPECT_EQ(opened.rfind("file://", 0), 0u) << opened;
+    EXPECT_TRUE(opened.size() > page.size() && opened.compare(opened.size() - page.size(), page.size(), page) == 0)
+        << "the browser was asked to open " << opened;
+    EXPECT_EQ(FindTopLevel("Tinctora Help"), nullptr) << "the help viewer opened as well";
+    ASSERT_TRUE(program.Close());
 }
 
 TEST_F(AboutHelpTest, WithoutTheHelpFileTheHelpImageChangesNothing) {

@@ -87,8 +87,8 @@ TEST_F(NamedColorTest, LowerCaseDigitsWorkAndChoosingAgainGivesTheSameColour) {
 }
 
 TEST_F(NamedColorTest, AMissingOrBadLineIsReportedAndChangesNothing) {
-    // Line 1 is short, line 2 is not hexadecimal; there is no line 3.
-    sandbox.WriteFile(L"color16.txt", "00ff00\r\nabc\r\n12345g\r\n");
+    // Line 1 is short, line 2 is not hexadecimal, line 3 is too long; there is no line 4.
+    sandbox.WriteFile(L"color16.txt", "00ff00\r\nabc\r\n12345g\r\n1074c0F\r\n");
     Launch();
     Choose(0);
     ASSERT_TRUE(WaitUntil([&] { return Shows("#00FF00"); }));
@@ -99,7 +99,8 @@ TEST_F(NamedColorTest, AMissingOrBadLineIsReportedAndChangesNothing) {
     const Case cases[] = {
         {1, "'$00abc' is not a valid integer value."},
         {2, "'$005g3412' is not a valid integer value."},
-        {3, "List index out of bounds (3)"},
+        {3, "'$00c07410F' is not a valid integer value."},
+        {4, "List index out of bounds (4)"},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Index);
@@ -123,8 +124,16 @@ TEST_F(NamedColorTest, AMissingFileIsReportedAtStartAndTheWindowStillWorks) {
     ASSERT_NE(box, nullptr) << "no message";
     std::string path = Narrow(sandbox.PathOf(L"color16.txt"));
     EXPECT_EQ(Tinctora::MessageBoxText(box), "Cannot open file " + path + ".");
+    // The message stands over the picker, shown already, so that closing it gives the picker the
+    // focus back (a window manager gives a closed dialog's focus to the window it belongs to).
+    HWND owner = GetWindow(box, GW_OWNER);
+    EXPECT_TRUE(owner && IsWindowVisible(owner) && WindowText(owner) == "TCR")
+        << "the message's owner is not the picker";
     ASSERT_TRUE(Tinctora::DismissMessageBox(box));
     ASSERT_TRUE(app->WaitForMainWindow());
+    // The picker has the keyboard focus once the message is gone, so the next key reaches it.
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == app->Window(); }))
+        << "in front: \"" << WindowText(GetForegroundWindow()) << "\"";
     Choose(0);
     box = app->WaitForMessageBox();
     ASSERT_NE(box, nullptr);
@@ -173,7 +182,7 @@ TEST_F(NamedColorTest, AFolderEmptyBinaryOrHugeFileGivesAMessageOrItsColours) {
             ASSERT_TRUE(Tinctora::DismissMessageBox(box));
         }
         ASSERT_TRUE(app->WaitForMainWindow());
-        // Every creation step has run once the window shows.
+        // No other message follows: every other creation step went through.
         EXPECT_EQ(app->WaitForMessageBox(0ms), nullptr) << "an unexpected message at start";
 
         Choose(c.Index);

@@ -1,5 +1,8 @@
 // Picking from the screen: the capture surface, the capture step, the magnifier.
+#include <algorithm>
+#include <atomic>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "CopyHelpers.h"
@@ -182,6 +185,71 @@ TEST_F(PickingTest, ArrowKeysMoveThePointerByOnePixelAndWithShiftByTen) {
         GetCursorPos(&now);
         return now.x == before.x - 1 && now.y == before.y;
     }));
+    StopPickingAt(POINT{kPatternRect.left + 20, kPatternRect.top + 20});
+    ASSERT_TRUE(app->Close());
+}
+
+// Where the system places the pointer for its mouse messages: the place a message carries when
+// taken from the queue. Under Wine, GetCursorPos reports the X server's pointer instead once
+// Wine's own place is 100 ms old, and a move made while the capture surface holds the pointer
+// does not reach that one.
+POINT PointerPlace() {
+    PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+    MSG message{};
+    PeekMessageW(&message, reinterpret_cast<HWND>(-1), WM_NULL, WM_NULL, PM_REMOVE);
+    return message.pt;
+}
+
+// Keeps every core of the machine busy while it lives, as other work on a loaded machine does.
+class BusyCores {
+public:
+    BusyCores() {
+        for (unsigned core = 0; core < std::max(2u, std::thread::hardware_concurrency()); ++core) {
+            m_threads.emplace_back([this] {
+                while (!m_stop.load(std::memory_order_relaxed)) {
+                }
+            });
+        }
+    }
+    ~BusyCores() {
+        m_stop = true;
+        for (std::thread& thread : m_threads) thread.join();
+    }
+    BusyCores(const BusyCores&) = delete;
+    BusyCores& operator=(const BusyCores&) = delete;
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_threads;
+};
+
+// With every core busy, a pointer move may be reported late or not at all; whichever way the
+// pointer moved by one pixel (another program placing it, or the arrow key), the codes end up
+// showing the pixel under it.
+TEST_F(PickingTest, OnABusyMachineEveryOnePixelMoveEndsWithThePixelUnderThePointer) {
+    PatternWindow pattern(kPatternRect, LineColor);
+    Launch();
+    StartPicking();
+    ASSERT_TRUE(FocusOn(Panel(layout::kFields[6].Centre))) << "the code field did not take the keyboard focus";
+    PickAt(150, 150, LineColor);
+    BusyCores busy;
+    POINT at{150, 150};
+    auto pointerThere = [&] {
+        POINT pointer = PointerPlace();
+        return pointer.x == kPatternRect.left + at.x && pointer.y == kPatternRect.top + at.y;
+    };
+    for (int step = 1; step <= 40; ++step) {
+        const bool byKey = step % 2 == 0;
+        ++at.x;
+        SCOPED_TRACE(::testing::Message() << "move " << step << " to pattern pixel " << at.x << "," << at.y
+                                          << (byKey ? " by the arrow key" : " by another program"));
+        if (byKey) KeyPress(VK_RIGHT);
+        else MovePointer(POINT{kPatternRect.left + at.x, kPatternRect.top + at.y});
+        ASSERT_TRUE(WaitUntil(pointerThere)) << "the pointer is at " << PointerPlace().x << "," << PointerPlace().y;
+        const std::string html = CodeTexts(LineColor(at.x, at.y))[6];
+        EXPECT_TRUE(WaitUntil([&] { return Field(6) == html; }))
+            << "the HTML field shows \"" << Field(6) << "\", not \"" << html << "\"";
+    }
     StopPickingAt(POINT{kPatternRect.left + 20, kPatternRect.top + 20});
     ASSERT_TRUE(app->Close());
 }

@@ -1,12 +1,15 @@
-// The notification-area icon: its tip, showing the hidden window, ending the program.
+// The notification-area icon: its tip, showing the hidden window, ending the program; a second
+// start of the program, which shows the running one instead of adding a second icon.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "DialogDriver.h"
 #include "Fixture.h"
 
 namespace e2e {
@@ -232,6 +235,56 @@ TEST_F(TrayTest, ARightPressEndsTheProgramWithTheOptionsWrittenWhateverItIsDoing
         EXPECT_EQ(sandbox.ReadFile(L"tcr.ini").value_or("missing"), "0\r\n0\r\n117\r\n118\r\n1\r\n\r\n");
         EXPECT_TRUE(WaitUntil([] { return !OurIcon().has_value(); }));
     }
+}
+
+// The visible picker windows of every process.
+int PickerWindows() {
+    int count = 0;
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            if (IsWindowVisible(window) && WindowText(window) == "TCR") ++*reinterpret_cast<int*>(data);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+TEST_F(TrayTest, ASecondStartBringsTheRunningPickerForwardAndEndsACopyElsewhereRunsBeside) {
+    const std::string ini = "0\r\n0\r\n117\r\n118\r\n7\r\nHTML\r\n";
+    Launch(ini.c_str());
+    WaitForIcon();
+    FocusWindow elsewhere;
+    struct Case {
+        const char* Name;
+        std::function<void()> Prepare;
+    };
+    const Case cases[] = {
+        {"behind another window", [&] { ASSERT_TRUE(elsewhere.TakeFocus()); }},
+        {"hidden", [&] { Hide(); }},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Name);
+        ASSERT_NO_FATAL_FAILURE(item.Prepare());
+        Tinctora second(sandbox);
+        ASSERT_TRUE(second.StartProcess());
+        EXPECT_TRUE(second.WaitForExit()) << "the second start did not end";
+        EXPECT_TRUE(WaitUntil([&] { return Visible() && GetForegroundWindow() == app->Window(); }))
+            << "the running picker did not come forward; in front: \"" << WindowText(GetForegroundWindow()) << "\"";
+        EXPECT_EQ(PickerWindows(), 1);
+        EXPECT_EQ(OurIcons().size(), 1u);
+        EXPECT_EQ(sandbox.ReadFile(L"tcr.ini"), ini) << "the second start touched tcr.ini";
+    }
+
+    // A copy in another folder has settings of its own and runs beside the first.
+    Sandbox otherFolder;
+    Tinctora beside(otherFolder);
+    ASSERT_TRUE(beside.Start()) << "a copy in another folder did not start";
+    EXPECT_TRUE(WaitUntil([] { return OurIcons().size() == 2; })) << "the copy in another folder has no icon";
+    EXPECT_EQ(PickerWindows(), 2);
+    ASSERT_TRUE(beside.Close());
+    // The first copy went on as it was: it saves the settings it started with.
+    ASSERT_TRUE(app->Close());
+    EXPECT_EQ(sandbox.ReadFile(L"tcr.ini"), ini);
 }
 
 }  // namespace
