@@ -19,8 +19,6 @@
 #define TINCTORA_SUPPORT_ADDRESS "support@tinctora.example.org"
 #endif
 
-TAboutForm* AboutForm = nullptr;
-
 namespace {
 // The dialog as designed, top to bottom.
 constexpr TLayoutRow kLayout[] = {
@@ -43,7 +41,6 @@ TAboutForm::TAboutForm()
       lblWebSite(this, "lblWebSite"),
       lblEmail(this, "lblEmail"),
       bOK(this, "bOK") {
-    AboutForm = this;
     SetPixelPosition(289, 204);
     SetFrameSize(389, 230);
     SetTitle("About", 181);
@@ -56,10 +53,6 @@ TAboutForm::TAboutForm()
     OnKeyPress = [this](TObject* s, char& key) { FormKeyPress(s, key); };
     OnCreate = [this](TObject* s) { FormCreate(s); };
     FinishCreation();
-}
-
-TAboutForm::~TAboutForm() {
-    if (AboutForm == this) AboutForm = nullptr;
 }
 
 void TAboutForm::FormCreate(TObject*) { imgIcon.LoadIconResource(L"MAINICON", 32); }

@@ -7,7 +7,6 @@
 class TAboutForm : public TModelForm {
 public:
     TAboutForm();
-    ~TAboutForm() override;
 
     TImage imgIcon;
     TLabel Label2;
@@ -23,5 +22,3 @@ public:
     void lblWebSiteClick(TObject* Sender);
     void lblEmailClick(TObject* Sender);
 };
-
-extern TAboutForm* AboutForm;

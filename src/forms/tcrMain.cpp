@@ -15,8 +15,6 @@ int ZoomPointX = 0;
 int ZoomPointY = 0;
 std::string AutoCopyText;
 bool TrayBusy = false;
-int StartStopId = 0;
-int CopyId = 0;
 
 namespace {
 constexpr int kPickCursor = 1;

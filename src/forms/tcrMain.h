@@ -25,9 +25,6 @@ extern int ZoomPointY;
 extern std::string AutoCopyText;
 // True only while a message from the notification icon is being handled.
 extern bool TrayBusy;
-// Ids of the current registrations of the start/stop and copy hot keys.
-extern int StartStopId;
-extern int CopyId;
 
 // The picker window: magnifier, swatch, the ten code fields, the named colours and the commands.
 class TMainForm : public TModelForm {

@@ -20,9 +20,7 @@ void TMainForm::RegisterHotKeys() {
     // A pair registered while the program ends would never be released.
     if (m_closed || Application.Terminated()) return;
     m_startStopKey = TSysHotKey(Options.StartStopKey, Handle());
-    StartStopId = m_startStopKey.Id();
     m_copyKey = TSysHotKey(Options.CopyKey, Handle());
-    CopyId = m_copyKey.Id();
 }
 
 void TMainForm::UnregisterHotKeys() {

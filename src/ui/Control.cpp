@@ -38,7 +38,6 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     m_width = width;
     m_height = height;
     UpdateBounds();
-    BoundsChanged();
 }
 
 void TControl::SetAlign(TAlign align) {

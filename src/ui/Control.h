@@ -102,7 +102,6 @@ public:
     virtual void UpdateBounds();
 
 protected:
-    virtual void BoundsChanged() {}
     // Records where the system put the control, in pixels, without moving it again.
     void KeepPixelPosition(int left, int top);
 

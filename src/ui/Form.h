@@ -4,7 +4,6 @@
 enum class TWindowState { wsNormal, wsMaximized };
 enum class TCloseAction { caNone, caHide, caFree };
 constexpr int mrNone = 0;
-constexpr int mrOk = 1;
 constexpr int mrCancel = 2;
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;

@@ -17,14 +17,12 @@ public:
     // Loads an icon resource designed `designedSize` pixels square; with AutoSize, sizes the
     // control to it.
     void LoadIconResource(const wchar_t* name, int designedSize);
-    bool HasPicture() const { return m_bitmap || m_art || m_icon; }
     SIZE PictureSize() const { return m_size; }
 
     // The picture's drawing surface; with no picture yet, a white bitmap the size of the control
     // (in designed pixels) is created first. A resource picture becomes its 96-DPI drawing.
     HDC Canvas();
     // Call after drawing on the canvas, so the image repaints.
-    void Changed() { Invalidate(); }
 
     bool AutoSize = true;
     bool Stretch = true;

@@ -74,7 +74,6 @@ protected:
     virtual void PaintBackground(HDC dc, const RECT& client);
     LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
     virtual RECT WindowRectInParent() const;
-    bool IsStandardControl() const { return m_subclassed; }
 
 private:
     friend class TControl;
