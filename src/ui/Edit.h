@@ -19,6 +19,7 @@ protected:
     void FillCreateParams(CreateParams& params) override;
     void HandleCreated() override;
     bool HandleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    TAccessibleRole KindRole() const override { return TAccessibleRole::SystemControl; }
 
 private:
     std::string m_text;  // kept while there is no window

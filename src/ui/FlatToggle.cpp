@@ -1,5 +1,6 @@
 #include "ui/FlatToggle.h"
 
+#include "ui/AccessibleTree.h"
 #include "ui/Application.h"
 #include "ui/Handles.h"
 #include "ui/TextDrawing.h"
@@ -24,6 +25,11 @@ void TFlatToggle::FillCreateParams(CreateParams& params) {
 void TFlatToggle::SetCaption(const std::string& caption) {
     m_caption = caption;
     Invalidate();
+    NotifyAccessible(*this, EVENT_OBJECT_NAMECHANGE);
+}
+
+DWORD TFlatToggle::AccessibleState() const {
+    return TWinControl::AccessibleState() | (m_checked ? STATE_SYSTEM_CHECKED : 0);
 }
 
 void TFlatToggle::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -90,6 +96,7 @@ void TFlatCheckBox::SetChecked(bool checked) {
     if (checked == m_checked) return;
     m_checked = checked;
     Invalidate();
+    NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
     Click();
 }
 
@@ -127,6 +134,7 @@ void TFlatRadioButton::SetChecked(bool checked) {
     m_checked = checked;
     UpdateTabStop();
     Invalidate();
+    NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
     if (!checked) return;
     if (Parent()) {
         for (TControl* sibling : Parent()->Controls()) {

@@ -27,6 +27,9 @@ public:
 
     void Paint(HDC dc, const RECT& bounds) override;
 
+protected:
+    TAccessibleRole KindRole() const override { return OnClick ? TAccessibleRole::PushButton : TAccessibleRole::None; }
+
 private:
     // A memory DC with the picture selected into it, for as long as the picture stays.
     struct TCanvas {
