@@ -22,6 +22,7 @@ public:
     void bOKClick(TObject* Sender);
     void lblWebSiteClick(TObject* Sender);
     void lblEmailClick(TObject* Sender);
+    void FormHelp(TObject* Sender);
 };
 
 extern TAboutForm* AboutForm;

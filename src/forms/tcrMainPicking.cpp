@@ -6,6 +6,7 @@
 #include "core/ColorCode.h"
 #include "core/DesktopGeometry.h"
 #include "core/tcrRWOpt.h"
+#include "ui/AccessibleTree.h"
 #include "ui/Screen.h"
 
 void TMainForm::PaintBackground(HDC dc, const RECT& client) {
@@ -25,11 +26,27 @@ void TMainForm::btnStartStopClick(TObject*) {
     pnlForm.SetPixelPosition(panel.X, panel.Y);
     SetWindowState(TWindowState::wsMaximized);
     btnStartStop.SetCaption("Stop");
+    m_shownBeforeStart = ShownBeforeStart{m_codesShown, m_codesColor, lblBox.Color(), AutoCopyText};
     ClearCodes();
     btnStartStop.OnClick = [this](TObject* s) { FormClick(s); };
 }
 
 void TMainForm::FormClick(TObject*) {
+    LeavePickingMode();
+    AnnounceColor();
+    CopyAutomatically();
+}
+
+void TMainForm::CancelPicking() {
+    LeavePickingMode();
+    lblBox.SetColor(m_shownBeforeStart.Swatch);
+    if (m_shownBeforeStart.CodesShown) ShowColor(m_shownBeforeStart.CodesColor);
+    else ClearCodes();
+    AutoCopyText = m_shownBeforeStart.AutoCopyText;
+    AnnounceColor();
+}
+
+void TMainForm::LeavePickingMode() {
     // The window goes back to where its panel is on the screen, which is where it was.
     TScreenPoint normal = NormalWindowPosition(TScreenPoint{pnlForm.Left(), pnlForm.Top()}, m_screenImage.Area());
     SetWindowState(TWindowState::wsNormal);
@@ -38,7 +55,6 @@ void TMainForm::FormClick(TObject*) {
     btnStartStop.SetCaption("Start");
     btnStartStop.OnClick = [this](TObject* s) { btnStartStopClick(s); };
     m_screenImage.Release();
-    CopyAutomatically();
 }
 
 void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
@@ -67,6 +83,13 @@ void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
     // one-pixel line can be hit exactly, and the capture step runs for the new place as for a
     // mouse move. Up and Down still step the zoom while its field has the focus.
     if (WindowState() != TWindowState::wsMaximized) return;
+    // Enter ends the pick as a click does; Escape ends it without the automatic copy.
+    if (Key == VK_RETURN || Key == VK_ESCAPE) {
+        if (Key == VK_RETURN) FormClick(this);
+        else CancelPicking();
+        Key = 0;
+        return;
+    }
     int dx = 0, dy = 0;
     switch (Key) {
         case VK_LEFT:
@@ -100,7 +123,10 @@ void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
     Key = 0;
 }
 
-void TMainForm::udZoomClick(TObject*) { Options.Zoom = static_cast<std::int16_t>(udZoom.Position()); }
+void TMainForm::udZoomClick(TObject*) {
+    Options.Zoom = static_cast<std::int16_t>(udZoom.Position());
+    NotifyAccessible(imgZoom, EVENT_OBJECT_VALUECHANGE);
+}
 
 void TMainForm::imgZoomMouseMove(TObject*, TShiftState, int X, int Y) {
     // At another DPI the image is drawn larger than its picture; points are kept in picture pixels.
@@ -113,6 +139,7 @@ void TMainForm::imgZoomClick(TObject*) {
     std::uint32_t color = pixel == CLR_INVALID ? 0xFFFFFFFF : pixel;
     lblBox.SetColor(color & 0xFFFFFF);
     ShowColor(color);
+    AnnounceColor();
     CopyAutomatically();
 }
 
@@ -130,8 +157,11 @@ void TMainForm::ShowColor(std::uint32_t Color) {
     edtVC.SetText(code.VC);
     edtVB.SetText(code.VB);
     ComposeAutoCopyText(AutoCopyText, Options, code);
+    m_codesShown = true;
+    m_codesColor = Color;
 }
 
 void TMainForm::ClearCodes() {
     for (TEdit* field : CodeFields()) field->SetText("");
+    m_codesShown = false;
 }

@@ -75,6 +75,11 @@ TOptForm::TOptForm()
     chkAutoCopy.OnClick = [this](TObject* s) { chkAutoCopyClick(s); };
     btnOK.OnClick = [this](TObject* s) { btnOKClick(s); };
     btnCancel.OnClick = [this](TObject* s) { btnCancelClick(s); };
+    // For a screen reader the hot-key controls and the template are named by what stands beside them.
+    hkStartStop.SetAccessibleName(Label1.Caption());
+    hkCopy.SetAccessibleName(Label2.Caption());
+    edtAutoCopyText.SetAccessibleName(rdo0.Caption());
+    OnHelp = [this](TObject* s) { imgHelpClick(s); };
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     FinishCreation();
