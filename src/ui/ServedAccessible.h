@@ -14,6 +14,15 @@ class TWinControl;
 class TServedAccessible : public IAccessible {
 public:
     virtual void Disconnect() = 0;
+    // Objects alive now, served or still held by a client: what a leak of references would raise.
+    static long Alive() { return s_alive; }
+
+protected:
+    TServedAccessible() { ++s_alive; }
+    ~TServedAccessible() { --s_alive; }
+
+private:
+    static inline long s_alive = 0;
 };
 
 // The object served for one of our windows (made at the first request), with a reference for the
