@@ -1,5 +1,8 @@
 #include "ui/FlatToggle.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ui/AccessibleTree.h"
 #include "ui/Application.h"
 #include "ui/Handles.h"
@@ -143,6 +146,31 @@ void TFlatRadioButton::SetChecked(bool checked) {
         }
     }
     Click();
+}
+
+LRESULT TFlatRadioButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KEYDOWN) {
+        int step = (wParam == VK_DOWN || wParam == VK_RIGHT) ? 1 : (wParam == VK_UP || wParam == VK_LEFT) ? -1 : 0;
+        if (step != 0) {
+            SelectNeighbour(step);
+            return 0;
+        }
+    }
+    return TFlatToggle::HandleMessage(message, wParam, lParam);
+}
+
+void TFlatRadioButton::SelectNeighbour(int step) {
+    if (!Parent()) return;
+    std::vector<TFlatRadioButton*> group;
+    for (TControl* sibling : Parent()->Controls()) {
+        auto* radio = dynamic_cast<TFlatRadioButton*>(sibling);
+        if (radio && (radio == this || (radio->Enabled() && radio->Visible()))) group.push_back(radio);
+    }
+    auto count = static_cast<int>(group.size());
+    auto here = static_cast<int>(std::find(group.begin(), group.end(), this) - group.begin());
+    TFlatRadioButton* next = group[static_cast<size_t>((here + step + count) % count)];
+    next->SetChecked(true);
+    next->SetFocus();
 }
 
 void TFlatRadioButton::PaintMark(HDC dc, const RECT& box, TColor face, TColor ink) {

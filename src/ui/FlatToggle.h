@@ -53,13 +53,15 @@ protected:
 };
 
 // A radio button with a flat circle. Selecting it deselects the other radio buttons of its
-// parent and runs its OnClick; it is a tab stop only while it is selected.
+// parent and runs its OnClick; it is a tab stop only while it is selected, and the arrow keys
+// select the next or previous one of its parent, as in a standard group.
 class TFlatRadioButton : public TFlatToggle {
 public:
     using TFlatToggle::TFlatToggle;
     void SetChecked(bool checked) override;
     void MouseClicked() override { SetChecked(true); }
     const char* AccessibleAction() const override { return "Check"; }
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     void PaintMark(HDC dc, const RECT& box, TColor face, TColor ink) override;
@@ -68,4 +70,5 @@ protected:
 
 private:
     void UpdateTabStop();
+    void SelectNeighbour(int step);
 };

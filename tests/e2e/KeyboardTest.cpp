@@ -67,6 +67,29 @@ TEST_F(KeyboardTest, TheMenuKeysOpenThePickersCommands) {
     ASSERT_TRUE(app->Close());
 }
 
+TEST_F(KeyboardTest, TheOptionsDialogIsUsedFromTheKeyboardToo) {
+    Launch(OptionsFile(1, 0, 117, 118, 1, "HTML").c_str());
+    ASSERT_TRUE(FocusOn(Panel(layout::kFields[6].Centre)));
+    ASSERT_TRUE(ChooseCommand('O'));
+    HWND window = app->WaitForWindow("Option");
+    ASSERT_NE(window, nullptr);
+    OptionsDialog options(window);
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(window) == options.AutoCopyCheck(); }));
+    // Tab reaches the selected radio button after the two hot keys; Down selects the other one.
+    for (int tab = 0; tab < 3; ++tab) KeyPress(VK_TAB);
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(window) == options.CustomFormatRadio(); }));
+    KeyPress(VK_DOWN);
+    EXPECT_TRUE(WaitUntil([&] { return options.Selected(options.LastFormatRadio()); })) << "Down selected nothing";
+    EXPECT_FALSE(options.Selected(options.CustomFormatRadio()));
+    EXPECT_EQ(FocusOf(window), options.LastFormatRadio());
+    // Enter leaves the dialog open; OK from the menu stores the choice.
+    KeyPress(VK_RETURN);
+    ASSERT_TRUE(ChooseCommand('O', true));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(window); })) << "OK from the menu did not close the dialog";
+    ASSERT_TRUE(app->Close());
+    EXPECT_EQ(CrLfLines(sandbox.ReadFile(L"tcr.ini").value_or("")).at(1), "1") << "the choice was not stored";
+}
+
 TEST_F(KeyboardTest, EnterEndsAPickAsAClickDoesAndEscapeCancelsIt) {
     PatternWindow pattern(kPatternRect, PatternColor);
     // Automatic copy of the last copied format, HTML.
