@@ -215,10 +215,16 @@ TEST_F(AccessibilityTest, HitTestsFindTheControlAndTheFocusIsAnnounced) {
     EXPECT_EQ(field.Name(), "HTML");
     EXPECT_EQ(field.Role(), kField);
 
+    // The focus lands in the colour list's edit, which carries the list's name.
+    EventListener events(app->ProcessId());
+    ASSERT_TRUE(FocusOn(Panel(layout::kColorList)));
+    EXPECT_TRUE(events.WaitFor([](const ReceivedEvent& e) {
+        return e.Event == EVENT_OBJECT_FOCUS && e.Name == "Color Name:";
+    })) << "no focus event named the colour list";
+
     HWND dialog = OpenByDefaultAction("Option", "Option");
     ASSERT_NE(dialog, nullptr);
     OptionsDialog options(dialog);
-    EventListener events(app->ProcessId());
     ASSERT_TRUE(options.FocusControl(options.TemplateEdit()));
     EXPECT_TRUE(events.WaitFor([](const ReceivedEvent& e) {
         return e.Event == EVENT_OBJECT_FOCUS && e.Name == "Custom format" && e.Value == "$HTML";
