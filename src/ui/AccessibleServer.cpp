@@ -82,6 +82,9 @@ void RunAccessibleAction(TWinControl& window, LONG childId) {
     TControl* target = childId == CHILDID_SELF ? &window : AccessibleChildrenOf(window).At(childId);
     // The control may have changed since the client asked: it acts only as a click on it would.
     if (!target || (target != &window && target->IsWindowed())) return;
-    if (!target->AccessibleAction() || (target->AccessibleState() & STATE_SYSTEM_UNAVAILABLE)) return;
+    if (!target->AccessibleAction() ||
+        (target->AccessibleState() & (STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE))) {
+        return;
+    }
     target->DoAccessibleAction();
 }

@@ -158,7 +158,8 @@ HRESULT TAccessibleWindow::accDoDefaultAction(VARIANT child) {
     if (HRESULT result = Find(child, target); FAILED(result)) return result;
     if (target.Object) return target.Object->accDoDefaultAction(SelfChild());
     if (!target.Control->AccessibleAction()) return DISP_E_MEMBERNOTFOUND;
-    if (target.Control->AccessibleState() & STATE_SYSTEM_UNAVAILABLE) return E_FAIL;
+    // As for a click: a control that takes no input, or is not shown, does nothing.
+    if (target.Control->AccessibleState() & (STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE)) return E_FAIL;
     // Posted: the action may open a modal dialog, which must not run inside the client's call.
     return PostMessageW(m_window, kAccessibleActionMessage, static_cast<WPARAM>(target.Id), 0) ? S_OK : E_FAIL;
 }

@@ -15,7 +15,8 @@ TNotifyEvent* HandlerFor(TForm& form, const MSG& message) {
         !Held(VK_MENU)) {
         return &form.OnHelp;
     }
-    bool menuKey = message.message == WM_KEYDOWN && message.wParam == VK_APPS;
+    // Ctrl and Alt are left alone: a hot-key control may be taking the combination.
+    bool menuKey = message.message == WM_KEYDOWN && message.wParam == VK_APPS && !Held(VK_CONTROL) && !Held(VK_MENU);
     bool shiftF10 = message.message == WM_SYSKEYDOWN && message.wParam == VK_F10 && Held(VK_SHIFT) &&
                     !Held(VK_CONTROL) && !Held(VK_MENU);
     return menuKey || shiftF10 ? &form.OnContextPopup : nullptr;
@@ -30,9 +31,12 @@ bool RunCommandKey(const MSG& message) {
     }
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
     auto* form = dynamic_cast<TForm*>(TWinControl::FromHandle(GetAncestor(message.hwnd, GA_ROOT)));
-    if (!form) return false;
-    TNotifyEvent* handler = HandlerFor(*form, message);
-    if (!handler || !*handler) return false;
+    TNotifyEvent* handler = form ? HandlerFor(*form, message) : nullptr;
+    if (!handler || !*handler) {
+        // A release the menu took is not waited for beyond the next key.
+        g_releaseToSwallow = 0;
+        return false;
+    }
     if (message.wParam != VK_F1) g_releaseToSwallow = message.wParam;
     // The handler may open a menu or a dialog, or close the form: it runs on a copy.
     TNotifyEvent run = *handler;
