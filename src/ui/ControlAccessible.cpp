@@ -22,9 +22,10 @@ DWORD TControl::AccessibleState() const {
         if (window.Focused()) state |= STATE_SYSTEM_FOCUSED;
         if (window.TabStop && !(state & STATE_SYSTEM_UNAVAILABLE)) state |= STATE_SYSTEM_FOCUSABLE;
     } else {
-        bool parentShown = Parent() && Parent()->HandleAllocated();
-        if (!Enabled() || !parentShown || !WindowChainEnabled(Parent()->Handle())) state |= STATE_SYSTEM_UNAVAILABLE;
-        if (!Visible() || !parentShown || !IsWindowVisible(Parent()->Handle())) state |= STATE_SYSTEM_INVISIBLE;
+        // A windowless control is drawn by its parent's window, and shares its input and showing.
+        bool drawn = Parent() && Parent()->HandleAllocated();
+        if (!Enabled() || !drawn || !WindowChainEnabled(Parent()->Handle())) state |= STATE_SYSTEM_UNAVAILABLE;
+        if (!Visible() || !drawn || !IsWindowVisible(Parent()->Handle())) state |= STATE_SYSTEM_INVISIBLE;
     }
     TAccessibleRole role = AccessibleRole();
     if (role == TAccessibleRole::StaticText || role == TAccessibleRole::Graphic) state |= STATE_SYSTEM_READONLY;
