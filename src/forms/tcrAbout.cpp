@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Version.h"
+#include "sys/Help.h"
 #include "ui/Application.h"
 #include "ui/Layout.h"
 
@@ -52,6 +53,7 @@ TAboutForm::TAboutForm()
 
     OnKeyPress = [this](TObject* s, char& key) { FormKeyPress(s, key); };
     OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnHelp = [this](TObject* s) { FormHelp(s); };
     FinishCreation();
 }
 
@@ -62,6 +64,8 @@ void TAboutForm::FormKeyPress(TObject*, char& Key) {
 }
 
 void TAboutForm::bOKClick(TObject*) { Close(); }
+
+void TAboutForm::FormHelp(TObject*) { OpenHelpFile(Handle()); }
 
 void TAboutForm::lblWebSiteClick(TObject*) {
     ShellExecuteA(Handle(), "open", TINCTORA_WEB_PAGE, nullptr, nullptr, SW_SHOWNORMAL);

@@ -21,4 +21,5 @@ public:
     void bOKClick(TObject* Sender);
     void lblWebSiteClick(TObject* Sender);
     void lblEmailClick(TObject* Sender);
+    void FormHelp(TObject* Sender);
 };

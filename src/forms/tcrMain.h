@@ -114,6 +114,8 @@ public:
 
     void ShowColor(std::uint32_t Color);
     void ClearCodes();
+    // Keyboard and screen reader
+    void FormContextPopup(TObject* Sender);
     // The ten code fields in the order the colour fills them.
     std::array<TEdit*, 10> CodeFields();
 
@@ -133,7 +135,23 @@ private:
     static constexpr int kMagnifierSize = 101;
     static constexpr UINT kTrayMessage = WM_USER + 100;
 
+    // What the codes showed when the pick began, shown again when Escape ends it.
+    struct ShownBeforeStart {
+        bool CodesShown;
+        std::uint32_t CodesColor;
+        TColor Swatch;
+        std::string AutoCopyText;
+    };
+
     void BindHandlers();
+    // Names and values for screen readers, F1 and the command menu.
+    void SetUpAccessibility();
+    // Tells screen readers the colour now shown: the ten codes and the swatch.
+    void AnnounceColor();
+    // Back to the normal state, shared by the two ways a pick ends.
+    void LeavePickingMode();
+    // Ends the pick without the automatic copy, showing the codes of before Start again.
+    void CancelPicking();
     void SetUpCodeRow(TFlatButton& button, TPanel& frame, TEdit& field, const CodeRowLayout& row);
     // Puts the automatic-copy text on the clipboard when automatic copy is on.
     void CopyAutomatically();
@@ -153,6 +171,10 @@ private:
 
     TScreenImage m_screenImage;
     TPointerCheck m_pointerCheck{[this](POINT screenPoint) { CaptureAtRestingPointer(screenPoint); }};
+    // The fields show the codes of one colour, or none (emptied by Start).
+    bool m_codesShown = true;
+    std::uint32_t m_codesColor = 0;
+    ShownBeforeStart m_shownBeforeStart{};
     bool m_closed = false;
     TTrayIcon m_trayIcon;
     TSysHotKey m_startStopKey;

@@ -62,6 +62,7 @@ void TMainForm::cboListClick(TObject*) {
     lblBox.SetColor(color);
     ClearCodes();
     ShowColor(color);
+    AnnounceColor();
 }
 
 void TMainForm::cboListDblClick(TObject*) { SendMessageW(cboList.Handle(), WM_COPY, 0, 0); }

@@ -120,6 +120,7 @@ TMainForm::TMainForm()
     imgHelp.LoadBitmapResource(L"HELPIMAGE");
     imgMin.LoadBitmapResource(L"MINIMAGE");
     lblBox.SetColor(kSwatchColor);
+    m_codesColor = kSwatchColor;  // the designed field texts are the swatch colour's codes
     Shape1.BrushColor = clBlack;
     Shape2.BrushColor = clBlack;
     edtZoom.MaxLength = 2;
@@ -144,6 +145,7 @@ TMainForm::TMainForm()
 
     KeyPreview = true;  // the arrow keys move the pointer while picking, whichever control has the focus
     BindHandlers();
+    SetUpAccessibility();
     FinishCreation();
 }
 

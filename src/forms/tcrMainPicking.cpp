@@ -8,6 +8,7 @@
 #include "core/ColorCode.h"
 #include "core/DesktopGeometry.h"
 #include "core/tcrRWOpt.h"
+#include "ui/AccessibleTree.h"
 #include "ui/Screen.h"
 
 void TMainForm::PaintBackground(HDC dc, const RECT& client) {
@@ -27,12 +28,28 @@ void TMainForm::btnStartStopClick(TObject*) {
     pnlForm.SetPixelPosition(panel.X, panel.Y);
     SetWindowState(TWindowState::wsMaximized);
     btnStartStop.SetCaption("Stop");
+    m_shownBeforeStart = ShownBeforeStart{m_codesShown, m_codesColor, lblBox.Color(), AutoCopyText};
     ClearCodes();
     m_pointerCheck.Start(Handle());
     btnStartStop.OnClick = [this](TObject* s) { FormClick(s); };
 }
 
 void TMainForm::FormClick(TObject*) {
+    LeavePickingMode();
+    AnnounceColor();
+    CopyAutomatically();
+}
+
+void TMainForm::CancelPicking() {
+    LeavePickingMode();
+    lblBox.SetColor(m_shownBeforeStart.Swatch);
+    if (m_shownBeforeStart.CodesShown) ShowColor(m_shownBeforeStart.CodesColor);
+    else ClearCodes();
+    AutoCopyText = m_shownBeforeStart.AutoCopyText;
+    AnnounceColor();
+}
+
+void TMainForm::LeavePickingMode() {
     // The window goes back to where its panel is on the screen, which is where it was.
     TScreenPoint normal = NormalWindowPosition(TScreenPoint{pnlForm.Left(), pnlForm.Top()}, m_screenImage.Area());
     SetWindowState(TWindowState::wsNormal);
@@ -42,7 +59,6 @@ void TMainForm::FormClick(TObject*) {
     btnStartStop.OnClick = [this](TObject* s) { btnStartStopClick(s); };
     m_pointerCheck.Stop();
     m_screenImage.Release();
-    CopyAutomatically();
 }
 
 void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
@@ -72,6 +88,13 @@ void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
     // one-pixel line can be hit exactly, and the capture step runs for the new place as for a
     // mouse move. Up and Down still step the zoom while its field has the focus.
     if (WindowState() != TWindowState::wsMaximized) return;
+    // Enter ends the pick as a click does; Escape ends it without the automatic copy.
+    if (Key == VK_RETURN || Key == VK_ESCAPE) {
+        if (Key == VK_RETURN) FormClick(this);
+        else CancelPicking();
+        Key = 0;
+        return;
+    }
     int dx = 0, dy = 0;
     switch (Key) {
         case VK_LEFT:
@@ -114,7 +137,10 @@ void TMainForm::CaptureAtRestingPointer(POINT screenPoint) {
     FormMouseMove(this, KeyboardShiftState(), screenPoint.x, screenPoint.y);
 }
 
-void TMainForm::udZoomClick(TObject*) { Options.Zoom = static_cast<std::int16_t>(udZoom.Position()); }
+void TMainForm::udZoomClick(TObject*) {
+    Options.Zoom = static_cast<std::int16_t>(udZoom.Position());
+    NotifyAccessible(imgZoom, EVENT_OBJECT_VALUECHANGE);
+}
 
 void TMainForm::imgZoomMouseMove(TObject*, TShiftState, int X, int Y) {
     // At another DPI the image is drawn larger than its picture; points are kept in picture pixels.
@@ -127,6 +153,7 @@ void TMainForm::imgZoomClick(TObject*) {
     std::uint32_t color = pixel == CLR_INVALID ? 0xFFFFFFFF : pixel;
     lblBox.SetColor(color & 0xFFFFFF);
     ShowColor(color);
+    AnnounceColor();
     CopyAutomatically();
 }
 
@@ -144,8 +171,11 @@ void TMainForm::ShowColor(std::uint32_t Color) {
     edtVC.SetText(code.VC);
     edtVB.SetText(code.VB);
     ComposeAutoCopyText(AutoCopyText, Options, code);
+    m_codesShown = true;
+    m_codesColor = Color;
 }
 
 void TMainForm::ClearCodes() {
     for (TEdit* field : CodeFields()) field->SetText("");
+    m_codesShown = false;
 }

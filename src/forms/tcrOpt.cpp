@@ -3,6 +3,7 @@
 #include "core/tcrRWOpt.h"
 #include "sys/Help.h"
 #include "ui/Layout.h"
+#include "ui/PopupMenu.h"
 
 namespace {
 constexpr char kReference[] =
@@ -75,6 +76,12 @@ TOptForm::TOptForm()
     chkAutoCopy.OnClick = [this](TObject* s) { chkAutoCopyClick(s); };
     btnOK.OnClick = [this](TObject* s) { btnOKClick(s); };
     btnCancel.OnClick = [this](TObject* s) { btnCancelClick(s); };
+    // For a screen reader the hot-key controls and the template are named by what stands beside them.
+    hkStartStop.SetAccessibleName(Label1.Caption());
+    hkCopy.SetAccessibleName(Label2.Caption());
+    edtAutoCopyText.SetAccessibleName(rdo0.Caption());
+    OnHelp = [this](TObject* s) { imgHelpClick(s); };
+    OnContextPopup = [this](TObject* s) { FormContextPopup(s); };
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     FinishCreation();
@@ -115,3 +122,16 @@ void TOptForm::btnOKClick(TObject*) {
 void TOptForm::btnCancelClick(TObject*) { Close(); }
 
 void TOptForm::imgHelpClick(TObject*) { OpenHelpFile(Handle()); }
+
+void TOptForm::FormContextPopup(TObject*) {
+    // OK and Cancel take no focus and Enter and Escape do not close the dialog: from the keyboard
+    // they are reached here.
+    TPopupMenu menu;
+    menu.Items = {{"&" + btnOK.Caption(), [this] { btnOK.Click(); }},
+                  {"&" + btnCancel.Caption(), [this] { btnCancel.Click(); }},
+                  {},
+                  {"&Help", [this] { imgHelp.Click(); }}};
+    POINT panelCorner{0, 0};
+    ClientToScreen(Panel3.Handle(), &panelCorner);
+    menu.PopupAtFocus(Handle(), panelCorner);
+}

@@ -38,4 +38,5 @@ public:
     void btnOKClick(TObject* Sender);
     void imgHelpClick(TObject* Sender);
     void chkAutoCopyClick(TObject* Sender);
+    void FormContextPopup(TObject* Sender);
 };

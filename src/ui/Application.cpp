@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "ui/CommandKeys.h"
 #include "ui/Dpi.h"
 #include "ui/FlatHint.h"
 #include "ui/Form.h"
@@ -78,6 +79,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ProcessMessage(MSG& message) {
+    if (RunCommandKey(message)) return;
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
         GetKeyState(VK_MENU) >= 0) {
         HWND root = GetAncestor(message.hwnd, GA_ROOT);

@@ -1,11 +1,13 @@
 #include "ui/ButtonControl.h"
 
+#include "ui/AccessibleTree.h"
 #include "ui/Handles.h"
 #include "ui/TextDrawing.h"
 
 void TButtonControl::SetCaption(const std::string& caption) {
     m_caption = caption;
     Invalidate();
+    NotifyAccessible(*this, EVENT_OBJECT_NAMECHANGE);
 }
 
 void TButtonControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -14,6 +16,7 @@ void TButtonControl::MouseDown(TMouseButton button, TShiftState shift, int x, in
         m_pressed = true;
         m_inside = true;
         Invalidate();
+        NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
     }
     TControl::MouseDown(button, shift, x, y);
 }
@@ -22,6 +25,7 @@ void TButtonControl::MouseUp(TMouseButton button, TShiftState shift, int x, int 
     if (button == TMouseButton::mbLeft && m_pressed) {
         m_pressed = false;
         Invalidate();
+        NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
     }
     TControl::MouseUp(button, shift, x, y);
 }
@@ -29,11 +33,21 @@ void TButtonControl::MouseUp(TMouseButton button, TShiftState shift, int x, int 
 void TButtonControl::MouseEnter() {
     m_inside = true;
     if (m_pressed || ShowsHover()) Invalidate();
+    if (m_pressed) NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
 }
 
 void TButtonControl::MouseLeave() {
     m_inside = false;
     if (m_pressed || ShowsHover()) Invalidate();
+    if (m_pressed) NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
+}
+
+std::string TButtonControl::AccessibleName() const {
+    return m_caption.empty() ? TControl::AccessibleName() : m_caption;
+}
+
+DWORD TButtonControl::AccessibleState() const {
+    return TControl::AccessibleState() | (Down() ? STATE_SYSTEM_PRESSED : 0);
 }
 
 void TButtonControl::PaintCaption(HDC dc, RECT bounds, TFontStyle style, TColor color) {

@@ -19,8 +19,11 @@ public:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseEnter() override;
     void MouseLeave() override;
+    std::string AccessibleName() const override;
+    DWORD AccessibleState() const override;
 
 protected:
+    TAccessibleRole KindRole() const override { return TAccessibleRole::PushButton; }
     // Pressed with the pointer over it.
     bool Down() const { return m_pressed && m_inside; }
     // The pointer is over it.

@@ -1,5 +1,6 @@
 #include "ui/Control.h"
 
+#include "ui/AccessibleTree.h"
 #include "ui/Application.h"
 #include "ui/Dpi.h"
 #include "ui/Form.h"
@@ -64,12 +65,14 @@ void TControl::SetVisible(bool visible) {
     m_visible = visible;
     Invalidate();
     if (!visible) Invalidate();
+    if (!IsWindowed()) NotifyAccessible(*this, visible ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
 }
 
 void TControl::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
     Invalidate();
+    if (!IsWindowed()) NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
 }
 
 void TControl::Click() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ui/Accessible.h"
 #include "ui/Component.h"
 
 using TColor = COLORREF;  // 0x00BBGGRR
@@ -101,7 +102,23 @@ public:
     // Applies the designed bounds to the window (windowed controls) or repaints.
     virtual void UpdateBounds();
 
+    // What a screen reader is told. The role is that of the control's kind unless the form sets
+    // another; the name is the caption, else the name the form gives, else the hint; the value
+    // comes from the form where the control has one.
+    void SetAccessibleRole(TAccessibleRole role) { m_accessibleRole = role; }
+    void SetAccessibleName(std::string name) { m_accessibleName = std::move(name); }
+    void SetAccessibleValue(std::function<std::string()> value) { m_accessibleValue = std::move(value); }
+    TAccessibleRole AccessibleRole() const;
+    virtual std::string AccessibleName() const;
+    virtual std::string AccessibleValue() const;
+    // STATE_SYSTEM_* flags: unavailable, invisible, focused, read-only, and what a kind adds.
+    virtual DWORD AccessibleState() const;
+    // What the default action is called, or nullptr when there is none; it does what a click does.
+    virtual const char* AccessibleAction() const;
+    virtual void DoAccessibleAction() { MouseClicked(); }
+
 protected:
+    virtual TAccessibleRole KindRole() const { return TAccessibleRole::None; }
     // Records where the system put the control, in pixels, without moving it again.
     void KeepPixelPosition(int left, int top);
 
@@ -113,6 +130,9 @@ private:
     bool m_positionInPixels = false;
     bool m_visible = true;
     bool m_enabled = true;
+    TAccessibleRole m_accessibleRole = TAccessibleRole::Automatic;
+    std::string m_accessibleName;
+    std::function<std::string()> m_accessibleValue;
 };
 
 TShiftState ShiftStateFromKeys(WPARAM mouseKeys);

@@ -22,6 +22,7 @@ protected:
     void FillCreateParams(CreateParams& params) override;
     void HandleCreated() override;
     bool HandleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    TAccessibleRole KindRole() const override { return TAccessibleRole::SystemControl; }
 
 private:
     // The font that shows `text` whole: the program's font when it fits, else the largest smaller one.

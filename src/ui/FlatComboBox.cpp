@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "ui/AccessibleServer.h"
 #include "ui/Application.h"
 #include "ui/Handles.h"
 
@@ -106,8 +107,12 @@ LRESULT CALLBACK TFlatComboBox::EditProc(HWND window, UINT message, WPARAM wPara
                                          DWORD_PTR data) {
     auto* combo = reinterpret_cast<TFlatComboBox*>(data);
     if (message == WM_NCDESTROY) {
+        ForgetAccessibleObject(window);
         RemoveWindowSubclass(window, EditProc, 1);
         return DefSubclassProc(window, message, wParam, lParam);
+    }
+    if (message == WM_GETOBJECT && combo->HandleAllocated()) {
+        if (LRESULT object = AnswerFieldRequest(window, combo->Handle(), wParam, lParam)) return object;
     }
     LRESULT result = DefSubclassProc(window, message, wParam, lParam);
     if (message == WM_LBUTTONDBLCLK) Application.RunReportingErrors([combo] { combo->DblClick(); });

@@ -31,6 +31,7 @@ protected:
     void HandleCreated() override;
     RECT WindowRectInParent() const override;
     bool HandleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    TAccessibleRole KindRole() const override { return TAccessibleRole::SystemControl; }
 
 private:
     void PaintFlatFrame();

@@ -1,5 +1,9 @@
 #include "ui/FlatToggle.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "ui/AccessibleTree.h"
 #include "ui/Application.h"
 #include "ui/Handles.h"
 #include "ui/TextDrawing.h"
@@ -24,6 +28,11 @@ void TFlatToggle::FillCreateParams(CreateParams& params) {
 void TFlatToggle::SetCaption(const std::string& caption) {
     m_caption = caption;
     Invalidate();
+    NotifyAccessible(*this, EVENT_OBJECT_NAMECHANGE);
+}
+
+DWORD TFlatToggle::AccessibleState() const {
+    return TWinControl::AccessibleState() | (m_checked ? STATE_SYSTEM_CHECKED : 0);
 }
 
 void TFlatToggle::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -90,6 +99,7 @@ void TFlatCheckBox::SetChecked(bool checked) {
     if (checked == m_checked) return;
     m_checked = checked;
     Invalidate();
+    NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
     Click();
 }
 
@@ -127,6 +137,7 @@ void TFlatRadioButton::SetChecked(bool checked) {
     m_checked = checked;
     UpdateTabStop();
     Invalidate();
+    NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
     if (!checked) return;
     if (Parent()) {
         for (TControl* sibling : Parent()->Controls()) {
@@ -135,6 +146,31 @@ void TFlatRadioButton::SetChecked(bool checked) {
         }
     }
     Click();
+}
+
+LRESULT TFlatRadioButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KEYDOWN) {
+        int step = (wParam == VK_DOWN || wParam == VK_RIGHT) ? 1 : (wParam == VK_UP || wParam == VK_LEFT) ? -1 : 0;
+        if (step != 0) {
+            SelectNeighbour(step);
+            return 0;
+        }
+    }
+    return TFlatToggle::HandleMessage(message, wParam, lParam);
+}
+
+void TFlatRadioButton::SelectNeighbour(int step) {
+    if (!Parent()) return;
+    std::vector<TFlatRadioButton*> group;
+    for (TControl* sibling : Parent()->Controls()) {
+        auto* radio = dynamic_cast<TFlatRadioButton*>(sibling);
+        if (radio && (radio == this || (radio->Enabled() && radio->Visible()))) group.push_back(radio);
+    }
+    auto count = static_cast<int>(group.size());
+    auto here = static_cast<int>(std::find(group.begin(), group.end(), this) - group.begin());
+    TFlatRadioButton* next = group[static_cast<size_t>((here + step + count) % count)];
+    next->SetChecked(true);
+    next->SetFocus();
 }
 
 void TFlatRadioButton::PaintMark(HDC dc, const RECT& box, TColor face, TColor ink) {

@@ -23,6 +23,8 @@ public:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    std::string AccessibleName() const override { return m_caption.empty() ? TControl::AccessibleName() : m_caption; }
+    DWORD AccessibleState() const override;
 
 protected:
     void FillCreateParams(CreateParams& params) override;
@@ -43,23 +45,30 @@ public:
     using TFlatToggle::TFlatToggle;
     void SetChecked(bool checked) override;
     void MouseClicked() override { SetChecked(!m_checked); }
+    const char* AccessibleAction() const override { return m_checked ? "Uncheck" : "Check"; }
 
 protected:
     void PaintMark(HDC dc, const RECT& box, TColor face, TColor ink) override;
+    TAccessibleRole KindRole() const override { return TAccessibleRole::CheckBox; }
 };
 
 // A radio button with a flat circle. Selecting it deselects the other radio buttons of its
-// parent and runs its OnClick; it is a tab stop only while it is selected.
+// parent and runs its OnClick; it is a tab stop only while it is selected, and the arrow keys
+// select the next or previous one of its parent, as in a standard group.
 class TFlatRadioButton : public TFlatToggle {
 public:
     using TFlatToggle::TFlatToggle;
     void SetChecked(bool checked) override;
     void MouseClicked() override { SetChecked(true); }
+    const char* AccessibleAction() const override { return "Check"; }
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     void PaintMark(HDC dc, const RECT& box, TColor face, TColor ink) override;
     void HandleCreated() override;
+    TAccessibleRole KindRole() const override { return TAccessibleRole::RadioButton; }
 
 private:
     void UpdateTabStop();
+    void SelectNeighbour(int step);
 };

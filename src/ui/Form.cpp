@@ -82,12 +82,14 @@ void TForm::Show() {
     m_pendingState = TWindowState::wsNormal;
     SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     Application.UpdateOwnerVisibility();
+    NotifyWinEvent(EVENT_OBJECT_SHOW, Handle(), OBJID_WINDOW, CHILDID_SELF);
 }
 
 void TForm::Hide() {
     TControl::SetVisible(false);
     if (HandleAllocated()) ShowWindow(Handle(), SW_HIDE);
     Application.UpdateOwnerVisibility();
+    if (HandleAllocated()) NotifyWinEvent(EVENT_OBJECT_HIDE, Handle(), OBJID_WINDOW, CHILDID_SELF);
 }
 
 void TForm::Close() {

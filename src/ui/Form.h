@@ -25,6 +25,10 @@ public:
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
+    // F1, and the context-menu key or Shift+F10, while the form or one of its controls has the
+    // keyboard focus (CommandKeys.h).
+    TNotifyEvent OnHelp;
+    TNotifyEvent OnContextPopup;
 
     void Show();
     void Hide();
@@ -40,8 +44,11 @@ public:
     void SetWindowState(TWindowState state);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    std::string AccessibleName() const override { return Caption; }
+    const char* AccessibleAction() const override { return nullptr; }
 
 protected:
+    TAccessibleRole KindRole() const override { return TAccessibleRole::Client; }
     // Creates the window tree and runs OnCreate; a derived form's constructor calls it last.
     void FinishCreation();
     void FillCreateParams(CreateParams& params) override;

@@ -1,5 +1,6 @@
 #include "ui/GroupBox.h"
 
+#include "ui/AccessibleTree.h"
 #include "ui/Application.h"
 #include "ui/Handles.h"
 #include "ui/TextDrawing.h"
@@ -7,6 +8,7 @@
 void TGroupBox::SetCaption(const std::string& caption) {
     m_caption = caption;
     Invalidate();
+    NotifyAccessible(*this, EVENT_OBJECT_NAMECHANGE);
 }
 
 LRESULT TGroupBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -11,8 +11,13 @@ public:
     const std::string& Caption() const { return m_caption; }
     void SetCaption(const std::string& caption);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    std::string AccessibleName() const override { return m_caption.empty() ? TControl::AccessibleName() : m_caption; }
 
 protected:
+    // A group box without a caption is only a frame.
+    TAccessibleRole KindRole() const override {
+        return AccessibleName().empty() ? TAccessibleRole::None : TAccessibleRole::Grouping;
+    }
     void PaintBackground(HDC dc, const RECT& client) override;
 
 private:

@@ -11,10 +11,13 @@ public:
 
     std::uint16_t HotKey() const;
     void SetHotKey(std::uint16_t shortCut);
+    // The key as the control shows it, "Ctrl + Alt + P", for a screen reader.
+    std::string AccessibleValue() const override;
 
 protected:
     void FillCreateParams(CreateParams& params) override;
     void HandleCreated() override;
+    TAccessibleRole KindRole() const override { return TAccessibleRole::SystemControl; }
 
 private:
     std::uint16_t m_hotKey = 0;  // kept while there is no window

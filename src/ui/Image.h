@@ -29,6 +29,9 @@ public:
 
     void Paint(HDC dc, const RECT& bounds) override;
 
+protected:
+    TAccessibleRole KindRole() const override { return OnClick ? TAccessibleRole::PushButton : TAccessibleRole::None; }
+
 private:
     // Where a resource picture goes: over the control when it stretches to a size of its own,
     // else at its designed size scaled, from the control's corner.

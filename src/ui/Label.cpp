@@ -1,5 +1,6 @@
 #include "ui/Label.h"
 
+#include "ui/AccessibleTree.h"
 #include "ui/Application.h"
 #include "ui/Dpi.h"
 #include "ui/Handles.h"
@@ -18,6 +19,7 @@ void TLabel::SetCaption(const std::string& caption) {
     m_caption = caption;
     AdjustSize();
     Invalidate();
+    NotifyAccessible(*this, EVENT_OBJECT_NAMECHANGE);
 }
 
 void TLabel::SetColor(TColor color) {

@@ -26,6 +26,10 @@ public:
     HFONT DrawingFont(HDC dc);
     // Recomputes the width (and height) from the caption when AutoSize is on.
     void AdjustSize();
+    std::string AccessibleName() const override { return m_caption.empty() ? TControl::AccessibleName() : m_caption; }
+
+protected:
+    TAccessibleRole KindRole() const override { return OnClick ? TAccessibleRole::Link : TAccessibleRole::StaticText; }
 
 private:
     std::string m_caption;

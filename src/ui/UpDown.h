@@ -13,6 +13,7 @@ public:
     void SetPosition(int position);
     // Its click is a change of position, not a press of the mouse.
     void MouseClicked() override {}
+    std::string AccessibleValue() const override { return std::to_string(m_position); }
 
     TEdit* Associate = nullptr;
     int Min = 0;
@@ -22,6 +23,7 @@ protected:
     void FillCreateParams(CreateParams& params) override;
     void HandleCreated() override;
     bool HandleNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    TAccessibleRole KindRole() const override { return TAccessibleRole::SystemControl; }
 
 private:
     int m_position = 0;

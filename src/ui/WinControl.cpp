@@ -7,6 +7,7 @@
 #include <exception>
 #include <unordered_map>
 
+#include "ui/AccessibleTree.h"
 #include "ui/Application.h"
 #include "ui/Dpi.h"
 
@@ -117,6 +118,7 @@ void TWinControl::SetVisible(bool visible) {
 void TWinControl::SetEnabled(bool enabled) {
     TControl::SetEnabled(enabled);
     if (m_handle) EnableWindow(m_handle, enabled);
+    NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
 }
 
 void TWinControl::UpdateBounds() {

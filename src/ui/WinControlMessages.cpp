@@ -2,6 +2,7 @@
 // own handlers; notifications go to the child that sent them.
 #include "ui/WinControl.h"
 
+#include "ui/AccessibleServer.h"
 #include "ui/Application.h"
 
 LRESULT TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -60,6 +61,15 @@ LRESULT TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (RouteNotification(message, wParam, lParam, result)) return result;
             break;
         }
+        case WM_GETOBJECT:
+            if (LRESULT object = AnswerAccessibleRequest(*this, wParam, lParam)) return object;
+            break;
+        case kAccessibleActionMessage:
+            RunAccessibleAction(*this, static_cast<LONG>(wParam));
+            return 0;
+        case WM_DESTROY:
+            ForgetAccessibleObject(m_handle);
+            break;
         default:
             break;
     }

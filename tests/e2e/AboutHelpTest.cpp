@@ -223,6 +223,41 @@ TEST_F(AboutHelpTest, UnderWineTheHelpImageOpensTheManualPageInTheBrowser) {
     ASSERT_TRUE(program.Close());
 }
 
+TEST_F(AboutHelpTest, F1AndTheCommandMenuOpenTheHelpInEveryWindow) {
+    Launch();
+    auto opensHelp = [&](const char* how) {
+        HWND help = nullptr;
+        EXPECT_TRUE(WaitUntil([&] { return (help = FindTopLevel("Tinctora Help")) != nullptr; }, 15000ms))
+            << "no help window from " << how;
+        if (help) CloseHelpWindow(help);
+    };
+    ASSERT_TRUE(FocusOn(Panel(layout::kFields[6].Centre)));
+    KeyPress(VK_F1);
+    opensHelp("F1 in the picker window");
+    ASSERT_TRUE(FocusOn(Panel(layout::kFields[6].Centre)));
+    ASSERT_TRUE(ChooseCommand('H'));
+    opensHelp("the menu's Help");
+
+    Click(Panel(layout::kOption));
+    HWND options = app->WaitForWindow("Option");
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == options; }));
+    KeyPress(VK_F1);
+    opensHelp("F1 in the Options dialog");
+    EXPECT_TRUE(IsWindowVisible(options)) << "F1 closed the Options dialog";
+    PostMessageW(options, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(options); }));
+
+    HWND about = OpenAbout();
+    ASSERT_NE(about, nullptr);
+    KeyPress(VK_F1);
+    opensHelp("F1 in the About dialog");
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == about; }));
+    KeyPress(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return Closed(about); }));
+    ASSERT_TRUE(app->Close());
+}
+
 TEST_F(AboutHelpTest, WithoutTheHelpFileTheHelpImageChangesNothing) {
     sandbox.RemoveFile(L"help.chm");
     Launch();

@@ -7,6 +7,7 @@
 #include "DialogDriver.h"
 #include "Fixture.h"
 #include "PatternWindow.h"
+#include "ScreenReader.h"
 
 namespace e2e {
 namespace {
@@ -101,6 +102,21 @@ TEST_F(DpiTest, ThePickerScalesAndPicksThePhysicalPixelUnderThePointer) {
 
     ClickAt(screenPoint());
     ASSERT_TRUE(WaitUntil([&] { return !Picking(); })) << "the pick did not end";
+    ASSERT_TRUE(app->Close());
+}
+
+TEST_F(DpiTest, AScreenReaderFindsEachControlWhereItIsDrawn) {
+    ComApartment apartment;
+    Launch();
+    AccessibleElement copy = AccessibleElement::FromPoint(PanelAt(layout::kCopy));
+    EXPECT_EQ(copy.Name(), "Copy") << "at " << dpi << " DPI";
+    EXPECT_EQ(copy.Role(), ROLE_SYSTEM_PUSHBUTTON);
+    RECT location = copy.Location();
+    EXPECT_NEAR(location.right - location.left, Scale(96), 1);
+    EXPECT_NEAR(location.bottom - location.top, Scale(25), 1);
+    AccessibleElement field = AccessibleElement::FromWindow(app->Window()).HitTest(PanelAt(layout::kFields[6].Centre));
+    EXPECT_EQ(field.Name(), "HTML");
+    EXPECT_EQ(field.Value(), "#1074C0");
     ASSERT_TRUE(app->Close());
 }
 

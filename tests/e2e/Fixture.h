@@ -138,6 +138,23 @@ protected:
 
     std::string ZoomText() const { return app->TextAt(layout::kZoomEdit.x, layout::kZoomEdit.y); }
 
+    // Opens the picker's menu of commands with the context-menu key, or Shift+F10, and chooses a
+    // command by its underlined key; true once the menu has opened and closed again.
+    bool ChooseCommand(WORD key, bool shiftF10 = false) {
+        auto menu = [&] {
+            return FindProcessWindow(app->ProcessId(), [](HWND window) {
+                wchar_t className[16] = {};
+                GetClassNameW(window, className, 16);
+                return lstrcmpW(className, L"#32768") == 0;
+            });
+        };
+        if (shiftF10) KeyPress(VK_F10, false, true);
+        else KeyPress(VK_APPS);
+        if (!WaitUntil([&] { return menu() != nullptr; })) return false;
+        KeyPress(key);
+        return WaitUntil([&] { return menu() == nullptr; });
+    }
+
     // Waits until the program has handled all the input sent so far: a click on the zoom arrows,
     // which touches neither the colour nor the clipboard, shows in the zoom field only once
     // everything before it is done (input is handled in the order it was sent).

@@ -1,0 +1,33 @@
+#include "ui/ServedAccessible.h"
+
+#include "ui/OleAccess.h"
+
+HRESULT ChildIdOf(const VARIANT& child, LONG& id) {
+    if (child.vt == VT_EMPTY) {
+        id = CHILDID_SELF;
+        return S_OK;
+    }
+    if (child.vt != VT_I4) return E_INVALIDARG;
+    id = child.lVal;
+    return S_OK;
+}
+
+HRESULT ReturnText(const std::string& text, BSTR* result) {
+    if (!result) return E_POINTER;
+    *result = nullptr;
+    if (text.empty()) return S_FALSE;
+    const TOleAccess* ole = OleAccess();
+    if (!ole) return E_FAIL;
+    int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    *result = ole->SysAllocStringLen(nullptr, static_cast<UINT>(length));
+    if (!*result) return E_OUTOFMEMORY;
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), *result, length);
+    return S_OK;
+}
+
+VARIANT SelfChild() {
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
