@@ -177,7 +177,7 @@ TMainForm::~TMainForm() {
 void TMainForm::SetUpCodeRow(TFlatButton& button, TPanel& frame, TEdit& field, const CodeRowLayout& row) {
     Place(button, Panel3, row.ButtonLeft, row.Top, row.ButtonWidth, 15);
     button.SetCaption(row.Caption);
-    button.ColorFocused = kCodeButtonFace;
+    button.ColorHover = kCodeButtonFace;
     button.ColorDown = kCodeButtonFace;
     button.OnClick = [this](TObject* s) { btnHTMLClick(s); };
     Place(frame, Panel3, row.FrameLeft, row.Top, row.FrameWidth, 16);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Error.h"
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 namespace {
 constexpr int kLargestSquare = 100;  // 2 * (50 div 1)

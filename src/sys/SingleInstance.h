@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 // What a start of the program is to do.
 enum class TStartRole {

@@ -109,12 +109,18 @@ bool TApplication::PreviewKey(MSG& message) {
 
 void TApplication::HandleException(const std::exception& error) { ShowException(error.what()); }
 
+// An exception of no standard type, thrown by code outside the program, has no message to show.
+void TApplication::HandleUnknownException() { ShowException("An unexpected error occurred"); }
+
 bool TApplication::RunReportingErrors(const std::function<void()>& action) {
     try {
         action();
         return true;
     } catch (const std::exception& error) {
         HandleException(error);
+        return false;
+    } catch (...) {
+        HandleUnknownException();
         return false;
     }
 }

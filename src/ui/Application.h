@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/FontCache.h"
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 class TForm;
 class TControl;
@@ -38,6 +38,7 @@ public:
     void ProcessMessage(MSG& message);
 
     void HandleException(const std::exception& error);
+    void HandleUnknownException();
     // Runs `action` where no exception may pass (a window procedure, a creation or close
     // step): one that escapes is shown by the default error display. False when one did.
     bool RunReportingErrors(const std::function<void()>& action);

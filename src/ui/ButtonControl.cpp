@@ -1,7 +1,7 @@
 #include "ui/ButtonControl.h"
 
 #include "ui/AccessibleTree.h"
-#include "ui/Handles.h"
+#include "win/Handles.h"
 #include "ui/TextDrawing.h"
 
 void TButtonControl::SetCaption(const std::string& caption) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/Handles.h"
+#include "win/Handles.h"
 #include "ui/WinControl.h"
 
 // A standard EDIT control holding 8-bit text.

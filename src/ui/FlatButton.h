@@ -7,7 +7,7 @@ public:
     TFlatButton(TComponent* owner, std::string name);
 
     TColor Color;
-    TColor ColorFocused;
+    TColor ColorHover;
     TColor ColorDown;
     TColor ColorBorder;
 

@@ -4,7 +4,7 @@
 
 #include "ui/AccessibleServer.h"
 #include "ui/Application.h"
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 TFlatComboBox::TFlatComboBox(TComponent* owner, std::string name)
     : TWinControl(owner, std::move(name)), ColorBorder(clBtnFace()) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 struct TFontStyle {
     bool Bold = false;

@@ -4,7 +4,7 @@
 
 #include "ui/Application.h"
 #include "ui/Dpi.h"
-#include "ui/Handles.h"
+#include "win/Handles.h"
 #include "ui/Screen.h"
 
 namespace {

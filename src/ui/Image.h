@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "ui/Control.h"
-#include "ui/Handles.h"
+#include "win/Handles.h"
 #include "ui/ScaledArt.h"
 
 // A picture drawn by its parent, stretched over the control. The picture is a bitmap the image

@@ -3,7 +3,7 @@
 #include "ui/AccessibleTree.h"
 #include "ui/Application.h"
 #include "ui/Dpi.h"
-#include "ui/Handles.h"
+#include "win/Handles.h"
 #include "ui/TextDrawing.h"
 
 namespace {

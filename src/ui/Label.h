@@ -2,7 +2,7 @@
 #include <string>
 
 #include "ui/Control.h"
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 // Text drawn by its parent. With AutoSize the width follows the caption.
 class TLabel : public TControl {

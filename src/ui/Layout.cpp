@@ -18,8 +18,19 @@ Kind& Find(TComponent& form, const char* name) {
     throw std::logic_error(std::string("the layout names no such control: ") + name);
 }
 
+// The looks a kind of control can take; every control can show a hint.
+unsigned LooksOf(const TControl& control) {
+    if (dynamic_cast<const TLabel*>(&control)) return lkFixedSize | lkBold | lkLink | lkShowHint;
+    if (dynamic_cast<const TImage*>(&control)) return lkFixedSize | lkShowHint;
+    if (dynamic_cast<const TPanel*>(&control)) return lkLowered | lkShowHint;
+    if (dynamic_cast<const TEdit*>(&control)) return lkBorderless | lkReadOnly | lkShowHint;
+    return lkShowHint;
+}
+
 // Looks that decide how the first text is measured come before it.
 void ApplyLook(TControl& control, unsigned look) {
+    if (look & ~LooksOf(control))
+        throw std::logic_error("the layout gives a look its control cannot take: " + control.Name());
     if (auto* label = dynamic_cast<TLabel*>(&control)) {
         if (look & lkFixedSize) label->AutoSize = false;
         if (look & lkBold) label->Bold = true;

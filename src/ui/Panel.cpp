@@ -1,6 +1,6 @@
 #include "ui/Panel.h"
 
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 void TPanel::PaintBackground(HDC dc, const RECT& client) {
     TWinControl::PaintBackground(dc, client);

@@ -1,6 +1,6 @@
 #include "ui/PopupMenu.h"
 
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 namespace {
 struct DestroyMenuHandle {

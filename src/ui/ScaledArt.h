@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 // The artwork is drawn for three DPIs (resources/make_art.py): at its designed size for 96 and at
 // 1.5 and 2 times it, with its geometry scaled, not its pixels. A bitmap resource NAME has the

@@ -1,6 +1,6 @@
 #include "ui/Shape.h"
 
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 void TShape::Paint(HDC dc, const RECT& bounds) {
     PenHandle pen(CreatePen(PS_SOLID, 1, PenColor));

@@ -1,7 +1,7 @@
 #include "ui/TextDrawing.h"
 
 #include "ui/Application.h"
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 SIZE MeasureText(HDC dc, const std::string& text, UINT format, int wrapWidth) {
     RECT measured{0, 0, wrapWidth, 0};

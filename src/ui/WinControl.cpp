@@ -157,12 +157,15 @@ LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 LRESULT TWinControl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    // No exception may cross the system's frames on its way back from a window procedure.
     try {
         return HandleMessage(message, wParam, lParam);
     } catch (const std::exception& error) {
         Application.HandleException(error);
-        return 0;
+    } catch (...) {
+        Application.HandleUnknownException();
     }
+    return 0;
 }
 
 LRESULT CALLBACK TWinControl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

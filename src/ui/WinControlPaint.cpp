@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 namespace {
 // The off-screen buffer that paints draw into, one for all windows of the thread and kept

@@ -13,7 +13,7 @@
 #include "forms/tcrAbout.h"
 #include "forms/tcrMain.h"
 #include "ui/Dpi.h"
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "sys/SysHotKey.h"
 #include "ui/FlatButton.h"
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 namespace {
 constexpr TColor kFace = RGB(10, 20, 30), kHot = RGB(40, 50, 60), kDown = RGB(70, 80, 90);
@@ -45,7 +45,7 @@ TEST(ButtonStateTest, APressHoldsTheButtonDownOnlyWhileThePointerIsOverIt) {
         SCOPED_TRACE(c.what);
         TFlatButton button(nullptr, "btnTest");
         button.Color = kFace;
-        button.ColorFocused = kHot;
+        button.ColorHover = kHot;
         button.ColorDown = kDown;
         for (Step step : c.steps) {
             if (step == Step::Enter) button.MouseEnter();

@@ -6,8 +6,8 @@
 #include "ui/Layout.h"
 #include "ui/Panel.h"
 
-// A misspelt name in a window's layout table stops the window at once instead of leaving a
-// control unplaced.
+// A misspelt name, or a look given to a control that cannot take it, in a window's layout table
+// stops the window at once instead of leaving a control unplaced or plain.
 TEST(LayoutTest, ARowThatNamesNoControlOfTheFormFails) {
     TComponent form(nullptr, "Form");
     TPanel panel(&form, "Panel3");
@@ -20,6 +20,7 @@ TEST(LayoutTest, ARowThatNamesNoControlOfTheFormFails) {
         {"no such control", {"lblNmae", "Panel3", 1, 2, 30, 13, "Name"}},
         {"no such parent", {"lblName", "Panel33", 1, 2, 30, 13, "Name"}},
         {"a parent that is no window", {"Panel3", "lblName", 1, 2, 30, 13}},
+        {"a look the control cannot take", {"lblName", "Panel3", 1, 2, 30, 13, "Name", lkLowered}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

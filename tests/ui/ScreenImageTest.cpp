@@ -8,7 +8,7 @@
 #include "core/Error.h"
 #include "forms/tcrMain.h"
 #include "sys/ScreenImage.h"
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "forms/tcrMain.h"
 #include "forms/tcrOpt.h"
 #include "ui/Application.h"
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 namespace visual {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "../support/PngWriter.h"
-#include "ui/Handles.h"
+#include "win/Handles.h"
 
 namespace visual {
 namespace {
