@@ -3,21 +3,12 @@
 #include <string>
 
 #include "core/Error.h"
+#include "win/Dib.h"
 #include "win/Handles.h"
 
 namespace {
 constexpr int kLargestSquare = 100;  // 2 * (50 div 1)
 
-HBITMAP CreateTopDownDib(HDC screen, int width, int height, void** bits) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return CreateDIBSection(screen, &info, DIB_RGB_COLORS, bits, nullptr, 0);
-}
 }  // namespace
 
 // A 32-bit top-down DIB section, all black at first, selected into a memory DC of its own.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/Dpi.h"
+#include "win/Dib.h"
 
 namespace {
 
@@ -19,14 +20,8 @@ SampleDrawing DrawSample(HFONT font) {
     SampleDrawing drawing;
     WindowDC screen(nullptr);
     MemoryDC memory(screen.Get());
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = kWidth;
-    info.bmiHeader.biHeight = -kHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    BitmapHandle bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    BitmapHandle bitmap(CreateTopDownDib(screen.Get(), kWidth, kHeight, &bits));
     if (!bitmap) return drawing;
     SelectedObject selectedBitmap(memory.Get(), bitmap.Get());
     SelectedObject selectedFont(memory.Get(), font);

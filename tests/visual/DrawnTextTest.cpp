@@ -14,6 +14,7 @@
 #include "forms/tcrMain.h"
 #include "forms/tcrOpt.h"
 #include "ui/Application.h"
+#include "win/Dib.h"
 #include "win/Handles.h"
 
 namespace visual {
@@ -54,14 +55,8 @@ double InkOfText(const std::string& text, const LOGFONTW& face, std::uint32_t te
     FontHandle font(CreateFontIndirectW(&face));
     WindowDC screen(nullptr);
     MemoryDC memory(screen.Get());
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = kSize;
-    info.bmiHeader.biHeight = -kSize;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    BitmapHandle bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    BitmapHandle bitmap(CreateTopDownDib(screen.Get(), kSize, kSize, &bits));
     SelectedObject selectedBitmap(memory.Get(), bitmap.Get());
     SelectedObject selectedFont(memory.Get(), font.Get());
     Picture plain;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "../support/PngWriter.h"
+#include "win/Dib.h"
 #include "win/Handles.h"
 
 namespace visual {
@@ -37,14 +38,8 @@ Picture CaptureScreen(const RECT& rect) {
     picture.Pixels.resize(static_cast<size_t>(picture.Width) * picture.Height);
     WindowDC screen(nullptr);
     MemoryDC memory(screen.Get());
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.Width;
-    info.bmiHeader.biHeight = -picture.Height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    BitmapHandle bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    BitmapHandle bitmap(CreateTopDownDib(screen.Get(), picture.Width, picture.Height, &bits));
     if (!bitmap) return picture;
     SelectedObject selected(memory.Get(), bitmap.Get());
     BitBlt(memory.Get(), 0, 0, picture.Width, picture.Height, screen.Get(), rect.left, rect.top, SRCCOPY);
