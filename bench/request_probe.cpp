@@ -1,7 +1,7 @@
 // Runs the steps a person waits for, one after another, and writes a line "@@ step THREAD NAME" to
 // the error output before each: with the Wine server tracing into the same file
-// (scripts/count-requests.sh), the requests of that thread between two such lines are the step's. Each request is a round trip
-// to another process, so their count tells where a step's time goes before any timing does.
+// (scripts/count-requests.sh), the requests of that thread between two such lines are the step's. Each request is a
+// round trip to another process, so their count tells where a step's time goes before any timing does.
 #include <windows.h>
 
 #include <cstdio>
