@@ -55,7 +55,24 @@ PaintBuffer& SharedPaintBuffer() {
 }  // namespace
 
 void TWinControl::Invalidate() {
-    if (m_handle) InvalidateRect(m_handle, nullptr, FALSE);
+    if (Windowless) TControl::Invalidate();
+    else if (m_handle) InvalidateRect(m_handle, nullptr, FALSE);
+}
+
+void TWinControl::InvalidateArea(RECT area) {
+    HWND host = HostHandle();
+    if (!host) return;
+    POINT offset = HostOffset();
+    OffsetRect(&area, offset.x, offset.y);
+    InvalidateRect(host, &area, FALSE);
+}
+
+void TWinControl::Paint(HDC dc, const RECT& bounds) {
+    // Only a windowless frame is drawn by its parent: its background and frame, at its place.
+    POINT origin;
+    OffsetViewportOrgEx(dc, bounds.left, bounds.top, &origin);
+    PaintBackground(dc, RECT{0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top});
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
 }
 
 void TWinControl::PaintBackground(HDC dc, const RECT& client) {
