@@ -41,6 +41,11 @@ HDC TImage::Canvas() {
     return canvas;
 }
 
+bool TImage::Opaque() const {
+    if (m_icon || !m_bitmap) return false;
+    return Stretch || (PixelWidth() == m_size.cx && PixelHeight() == m_size.cy);
+}
+
 void TImage::Paint(HDC dc, const RECT& bounds) {
     int width = bounds.right - bounds.left;
     int height = bounds.bottom - bounds.top;

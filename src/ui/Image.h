@@ -26,6 +26,9 @@ public:
     bool Stretch = true;
 
     void Paint(HDC dc, const RECT& bounds) override;
+    // A bitmap stretched over the whole control; an icon has a mask, and an unstretched picture
+    // may be smaller than the control.
+    bool Opaque() const override;
 
 private:
     // A memory DC with the picture selected into it, for as long as the picture stays.

@@ -106,6 +106,10 @@ void TWinControl::PaintArea(HDC dc, const RECT& area) {
         RestoreDC(dc, saved);
         return;
     }
+    if (std::all_of(covered.begin(), covered.end(), [](const TControl* control) { return control->Opaque(); })) {
+        PaintOpaqueControls(dc, drawn, client, covered);
+        return;
+    }
     // Drawn off-screen first, so overlapping windowless controls never flicker; the buffer's
     // corner is moved to the area's corner.
     int width = drawn.right - drawn.left, height = drawn.bottom - drawn.top;
@@ -132,6 +136,24 @@ void TWinControl::PaintArea(HDC dc, const RECT& area) {
     }
     BitBlt(dc, drawn.left, drawn.top, width, height, buffer, drawn.left, drawn.top, SRCCOPY);
     if (!ownBuffer) shared.Return();
+}
+
+void TWinControl::PaintOpaqueControls(HDC dc, const RECT& area, const RECT& client,
+                                      const std::vector<TControl*>& covered) {
+    // Straight onto the window from the topmost control down, each one's bounds then taken out of
+    // what is left: every pixel is drawn once, so nothing can flicker, and nothing is copied.
+    int saved = SaveDC(dc);
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+    for (auto it = covered.rbegin(); it != covered.rend(); ++it) {
+        RECT bounds = (*it)->BoundsRect();
+        int beforeControl = SaveDC(dc);
+        IntersectClipRect(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
+        (*it)->Paint(dc, bounds);
+        RestoreDC(dc, beforeControl);
+        ExcludeClipRect(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
+    }
+    PaintBackground(dc, client);
+    RestoreDC(dc, saved);
 }
 
 void TWinControl::PaintNow(const RECT& area, bool invalidated) {
