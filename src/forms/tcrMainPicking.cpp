@@ -21,9 +21,9 @@ void TMainForm::btnStartStopClick(TObject*) {
     TScreenRect desktop = VirtualScreenRect(monitors);
     m_screenImage.Take(desktop, monitors);
 
-    // The panel stays where it is on the screen, its picture with it: only the surface is drawn.
     TScreenPoint panel = PanelPositionInSurface(TScreenPoint{Left(), Top()}, desktop);
-    SetWindowStateKeeping(TWindowState::wsMaximized, pnlForm, panel.X, panel.Y);
+    pnlForm.SetPixelPosition(panel.X, panel.Y);
+    SetWindowState(TWindowState::wsMaximized);
     btnStartStop.SetCaption("Stop");
     ClearCodes();
     btnStartStop.OnClick = [this](TObject* s) { FormClick(s); };
@@ -32,8 +32,9 @@ void TMainForm::btnStartStopClick(TObject*) {
 void TMainForm::FormClick(TObject*) {
     // The window goes back to where its panel is on the screen, which is where it was.
     TScreenPoint normal = NormalWindowPosition(TScreenPoint{pnlForm.Left(), pnlForm.Top()}, m_screenImage.Area());
-    SetWindowStateKeeping(TWindowState::wsNormal, pnlForm, 0, 0);
+    SetWindowState(TWindowState::wsNormal);
     if (Left() != normal.X || Top() != normal.Y) SetPixelPosition(normal.X, normal.Y);
+    pnlForm.SetPixelPosition(0, 0);
     btnStartStop.SetCaption("Start");
     btnStartStop.OnClick = [this](TObject* s) { btnStartStopClick(s); };
     m_screenImage.Release();

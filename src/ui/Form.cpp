@@ -187,45 +187,6 @@ void TForm::SetWindowState(TWindowState state) {
     }
 }
 
-void TForm::SetWindowStateKeeping(TWindowState state, TWinControl& kept, int left, int top) {
-    if (!HandleAllocated() || !IsWindowVisible(Handle()) || !kept.HandleAllocated()) {
-        SetWindowState(state);
-        kept.SetPixelPosition(left, top);
-        return;
-    }
-    RECT picture;
-    GetWindowRect(kept.Handle(), &picture);
-    m_keptPicture = picture;
-    m_pictureKept = false;
-    // The control moves while it lies outside the client area, where nothing of it shows: before
-    // the window grows round it, or after the window has shrunk to it.
-    bool growing = state == TWindowState::wsMaximized;
-    if (growing) kept.MoveWithoutDrawing(left, top);
-    SetWindowState(state);
-    if (!growing) kept.MoveWithoutDrawing(left, top);
-    m_keptPicture.reset();
-    // Where the system placed the window otherwise than expected, the control is drawn anew.
-    if (!m_pictureKept) RedrawWindow(kept.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-}
-
-LRESULT TForm::KeepPicture(WPARAM wParam, LPARAM lParam) {
-    auto& params = *reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam);
-    RECT oldClient = params.rgrc[2];
-    LRESULT result = DefaultHandler(WM_NCCALCSIZE, wParam, lParam);
-    const RECT& picture = *m_keptPicture;
-    RECT& newClient = params.rgrc[0];
-    auto inside = [&picture](const RECT& area) {
-        RECT common;
-        return IntersectRect(&common, &picture, &area) && EqualRect(&common, &picture);
-    };
-    if (!inside(oldClient) || !inside(newClient)) return result;
-    // The same screen pixels before and after: valid, copied rather than drawn.
-    params.rgrc[1] = picture;
-    params.rgrc[2] = picture;
-    m_pictureKept = true;
-    return WVR_VALIDRECTS;
-}
-
 void TForm::ApplyDpi(UINT dpi) {
     m_dpi = dpi;
     SetFontsRecursively(*this, dpi);
@@ -247,9 +208,6 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             info->ptMaxTrackSize = info->ptMaxSize;
             return 0;
         }
-        case WM_NCCALCSIZE:
-            if (wParam && m_keptPicture) return KeepPicture(wParam, lParam);
-            break;
         case WM_WINDOWPOSCHANGED: {
             // The system or another program may move the window too: Left and Top follow what the
             // system says, so a drag or a change of state starts from where the window really is.

@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 #include "ui/WinControl.h"
 
 enum class TWindowState { wsNormal, wsMaximized };
@@ -41,10 +39,6 @@ public:
 
     TWindowState WindowState() const;
     void SetWindowState(TWindowState state);
-    // Changes the window state while the picture of `kept`, a windowed control of the form, stays
-    // where it is on the screen: the system carries it across the change of size instead of its
-    // being drawn again, and the control then lies at (left, top) pixels of the new client area.
-    void SetWindowStateKeeping(TWindowState state, TWinControl& kept, int left, int top);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -56,13 +50,9 @@ protected:
 
 private:
     void ApplyDpi(UINT dpi);
-    // Answers a change of size in which m_keptPicture stays: its pixels are valid where they are.
-    LRESULT KeepPicture(WPARAM wParam, LPARAM lParam);
 
     UINT m_dpi;
     TWindowState m_pendingState = TWindowState::wsNormal;
     int m_modalResult = mrNone;
     bool m_modal = false;
-    std::optional<RECT> m_keptPicture;  // on the screen, during SetWindowStateKeeping
-    bool m_pictureKept = false;
 };

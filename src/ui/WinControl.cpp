@@ -174,14 +174,6 @@ void TWinControl::UpdateBounds() {
     Invalidate();
 }
 
-void TWinControl::MoveWithoutDrawing(int left, int top) {
-    KeepPixelPosition(left, top);
-    if (!m_handle) return;
-    RECT bounds = PlaceInHost();
-    SetWindowPos(m_handle, nullptr, bounds.left, bounds.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS);
-}
-
 void TWinControl::SetFocus() {
     if (m_handle) ::SetFocus(m_handle);
 }

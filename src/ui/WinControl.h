@@ -47,9 +47,6 @@ public:
     // waits to be painted (which costs a call to the window server).
     void PaintNow(const RECT& area, bool invalidated);
     void UpdateBounds() override;
-    // Moves the window to pixels (left, top) of its parent without drawing anything, for a window
-    // whose picture the system already shows, or will show, at the new place.
-    void MoveWithoutDrawing(int left, int top);
     void SetFocus();
     bool Focused() const;
 
