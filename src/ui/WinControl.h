@@ -95,7 +95,6 @@ private:
     void RemoveControl(TControl* control);
     void PaintWindow();
     void PaintArea(HDC dc, const RECT& area);
-    void PaintOpaqueControls(HDC dc, const RECT& area, const RECT& client, const std::vector<TControl*>& covered);
     bool HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);
     void MouseMoved(POINT point, TShiftState shift);
     void ButtonPressed(TMouseButton button, bool doubleClick, POINT point, TShiftState shift);

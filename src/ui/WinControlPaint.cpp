@@ -3,6 +3,7 @@
 #include "ui/WinControl.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "ui/Handles.h"
@@ -106,10 +107,6 @@ void TWinControl::PaintArea(HDC dc, const RECT& area) {
         RestoreDC(dc, saved);
         return;
     }
-    if (std::all_of(covered.begin(), covered.end(), [](const TControl* control) { return control->Opaque(); })) {
-        PaintOpaqueControls(dc, drawn, client, covered);
-        return;
-    }
     // Drawn off-screen first, so overlapping windowless controls never flicker; the buffer's
     // corner is moved to the area's corner.
     int width = drawn.right - drawn.left, height = drawn.bottom - drawn.top;
@@ -126,8 +123,14 @@ void TWinControl::PaintArea(HDC dc, const RECT& area) {
     }
     SetViewportOrgEx(buffer, -drawn.left, -drawn.top, nullptr);
     IntersectClipRect(buffer, drawn.left, drawn.top, drawn.right, drawn.bottom);
-    PaintBackground(buffer, client);
-    for (TControl* control : covered) {
+    // What lies under a control that covers the whole area is never seen: drawing starts there.
+    auto first = std::find_if(covered.rbegin(), covered.rend(), [&drawn](const TControl* control) {
+        RECT bounds = control->BoundsRect(), common;
+        return control->Opaque() && IntersectRect(&common, &bounds, &drawn) && EqualRect(&common, &drawn);
+    });
+    if (first == covered.rend()) PaintBackground(buffer, client);
+    for (auto it = first == covered.rend() ? covered.begin() : std::prev(first.base()); it != covered.end(); ++it) {
+        TControl* control = *it;
         RECT bounds = control->BoundsRect();
         int saved = SaveDC(buffer);
         IntersectClipRect(buffer, bounds.left, bounds.top, bounds.right, bounds.bottom);
@@ -136,24 +139,6 @@ void TWinControl::PaintArea(HDC dc, const RECT& area) {
     }
     BitBlt(dc, drawn.left, drawn.top, width, height, buffer, drawn.left, drawn.top, SRCCOPY);
     if (!ownBuffer) shared.Return();
-}
-
-void TWinControl::PaintOpaqueControls(HDC dc, const RECT& area, const RECT& client,
-                                      const std::vector<TControl*>& covered) {
-    // Straight onto the window from the topmost control down, each one's bounds then taken out of
-    // what is left: every pixel is drawn once, so nothing can flicker, and nothing is copied.
-    int saved = SaveDC(dc);
-    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
-    for (auto it = covered.rbegin(); it != covered.rend(); ++it) {
-        RECT bounds = (*it)->BoundsRect();
-        int beforeControl = SaveDC(dc);
-        IntersectClipRect(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
-        (*it)->Paint(dc, bounds);
-        RestoreDC(dc, beforeControl);
-        ExcludeClipRect(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
-    }
-    PaintBackground(dc, client);
-    RestoreDC(dc, saved);
 }
 
 void TWinControl::PaintNow(const RECT& area, bool invalidated) {
