@@ -117,6 +117,8 @@ TMainForm::TMainForm()
     pnlForm.SetPixelPosition(0, 0);
 
     ApplyLayout(*this, kLayout);
+    // The sunken frames round the fields only draw a bevel: the client panel draws them.
+    Panel4.Windowless = true;
     imgHelp.LoadBitmapResource(L"HELPIMAGE");
     imgMin.LoadBitmapResource(L"MINIMAGE");
     lblBox.SetColor(kSwatchColor);
@@ -182,6 +184,7 @@ void TMainForm::SetUpCodeRow(TFlatButton& button, TPanel& frame, TEdit& field, c
     button.OnClick = [this](TObject* s) { btnHTMLClick(s); };
     Place(frame, Panel3, row.FrameLeft, row.Top, row.FrameWidth, 16);
     frame.BevelOuter = TBevel::bvLowered;
+    frame.Windowless = true;
     Place(field, frame, 1, 1, row.FrameWidth - 3, 13);
     field.Border = false;
     field.ReadOnly = true;

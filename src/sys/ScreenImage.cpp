@@ -79,15 +79,22 @@ std::uint32_t TScreenImage::Pixel(TScreenPoint at) const {
 void TScreenImage::StretchSquare(TScreenPoint centre, int half, HDC target, int width, int height) const {
     int side = 2 * half;
     if (!m_image || side <= 0 || side > kLargestSquare) return;
-    RECT square{0, 0, side, side};
-    FillRect(m_square->Dc.Get(), &square, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     TScreenPoint inImage{centre.X - m_area.Left, centre.Y - m_area.Top};
     TSquareCopy copy = ClipSquareToImage(inImage, half, m_area.Width(), m_area.Height());
-    if (!copy.Source.Empty()) {
-        BitBlt(m_square->Dc.Get(), copy.Destination.X, copy.Destination.Y, copy.Source.Width(), copy.Source.Height(),
-               m_image->Dc.Get(), copy.Source.Left, copy.Source.Top, SRCCOPY);
+    HDC source = m_image->Dc.Get();
+    int sourceLeft = copy.Source.Left, sourceTop = copy.Source.Top;
+    if (copy.Source.Width() != side || copy.Source.Height() != side) {
+        // Past an edge: the part inside the image goes to its place in a black square first.
+        RECT square{0, 0, side, side};
+        FillRect(m_square->Dc.Get(), &square, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        if (!copy.Source.Empty()) {
+            BitBlt(m_square->Dc.Get(), copy.Destination.X, copy.Destination.Y, copy.Source.Width(),
+                   copy.Source.Height(), source, copy.Source.Left, copy.Source.Top, SRCCOPY);
+        }
+        source = m_square->Dc.Get();
+        sourceLeft = sourceTop = 0;
     }
     int oldMode = SetStretchBltMode(target, COLORONCOLOR);
-    StretchBlt(target, 0, 0, width, height, m_square->Dc.Get(), 0, 0, side, side, SRCCOPY);
+    StretchBlt(target, 0, 0, width, height, source, sourceLeft, sourceTop, side, side, SRCCOPY);
     SetStretchBltMode(target, oldMode);
 }

@@ -35,7 +35,8 @@ public:
 private:
     struct Surface;
     std::unique_ptr<Surface> m_image;
-    // The source square, copied out unscaled first so an edge never shifts the stretch.
+    // A source square that reaches past the image is copied out unscaled first, black beyond the
+    // edge, so the edge never shifts the stretch.
     std::unique_ptr<Surface> m_square;
     TScreenRect m_area;
 };

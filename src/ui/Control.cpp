@@ -98,10 +98,7 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 void TControl::Paint(HDC, const RECT&) {}
 
 void TControl::Invalidate() {
-    if (m_parent && m_parent->HandleAllocated()) {
-        RECT bounds = BoundsRect();
-        InvalidateRect(m_parent->Handle(), &bounds, FALSE);
-    }
+    if (m_parent) m_parent->InvalidateArea(BoundsRect());
 }
 
 UINT TControl::Dpi() const {

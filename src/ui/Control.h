@@ -86,6 +86,8 @@ public:
     virtual void MouseLeave() {}
 
     virtual bool IsWindowed() const { return false; }
+    // True when Paint covers every pixel of the control's bounds once, whatever lies below.
+    virtual bool Opaque() const { return false; }
     // Controls that do not take double-clicks see the second press as an ordinary one.
     virtual bool AcceptsDoubleClicks() const { return true; }
     // Draws a windowless control; `bounds` is its rectangle in the parent's pixels.

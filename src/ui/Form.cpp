@@ -19,11 +19,13 @@ UINT DpiAtPoint(POINT point) {
 
 void SetFontsRecursively(TWinControl& control, UINT dpi) {
     for (TControl* child : control.Controls()) {
-        if (auto* windowed = dynamic_cast<TWinControl*>(child); windowed && windowed->HandleAllocated()) {
+        auto* windowed = dynamic_cast<TWinControl*>(child);
+        if (!windowed) continue;
+        if (windowed->HandleAllocated()) {
             SendMessageW(windowed->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Application.Font(TFontStyle{}, dpi)),
                          TRUE);
-            SetFontsRecursively(*windowed, dpi);
         }
+        SetFontsRecursively(*windowed, dpi);
     }
 }
 

@@ -48,6 +48,12 @@ RECT TImage::PictureRect(const RECT& bounds) const {
     return RECT{bounds.left, bounds.top, bounds.left + Scale(m_size.cx), bounds.top + Scale(m_size.cy)};
 }
 
+bool TImage::Opaque() const {
+    // Only a canvas is drawn over every pixel of the control; a resource drawing may be smaller.
+    if (m_icon || m_art || !m_canvas) return false;
+    return Stretch || (PixelWidth() == m_size.cx && PixelHeight() == m_size.cy);
+}
+
 void TImage::Paint(HDC dc, const RECT& bounds) {
     if (m_icon) {
         m_icon->Draw(dc, PictureRect(bounds), Dpi());

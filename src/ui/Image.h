@@ -28,6 +28,9 @@ public:
     bool Stretch = true;
 
     void Paint(HDC dc, const RECT& bounds) override;
+    // A bitmap stretched over the whole control; an icon has a mask, and an unstretched picture
+    // may be smaller than the control.
+    bool Opaque() const override;
 
 protected:
     TAccessibleRole KindRole() const override { return OnClick ? TAccessibleRole::PushButton : TAccessibleRole::None; }

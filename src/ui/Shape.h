@@ -8,4 +8,5 @@ public:
     TColor PenColor = clBlack;
     TColor BrushColor = clWhite;
     void Paint(HDC dc, const RECT& bounds) override;
+    bool Opaque() const override { return true; }
 };

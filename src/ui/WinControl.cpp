@@ -59,13 +59,20 @@ RECT TWinControl::WindowRectInParent() const { return BoundsRect(); }
 
 void TWinControl::CreateHandle() {
     if (m_handle) return;
+    if (Windowless) {
+        // Nothing of its own to make: it is drawn by its parent, its children live in the host.
+        if (!HostHandle()) return;
+        Invalidate();
+        CreateChildHandles();
+        return;
+    }
     CreateParams params;
     FillCreateParams(params);
     if (Visible()) params.Style |= WS_VISIBLE;
     if (!Enabled()) params.Style |= WS_DISABLED;
     if (TabStop) params.Style |= WS_TABSTOP;
-    HWND parentWindow = Parent() ? Parent()->Handle() : Application.Handle();
-    RECT bounds = WindowRectInParent();
+    HWND parentWindow = Parent() ? Parent()->HostHandle() : Application.Handle();
+    RECT bounds = PlaceInHost();
     HINSTANCE instance = GetModuleHandleW(nullptr);
     if (params.ClassName == nullptr) {
         CreateWindowExW(params.ExStyle, kWindowClass, params.Caption.c_str(), params.Style, bounds.left, bounds.top,
@@ -86,9 +93,34 @@ void TWinControl::CreateHandle() {
     if (!m_handle) return;
     SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(Application.Font(TFontStyle{}, Dpi())), FALSE);
     HandleCreated();
+    CreateChildHandles();
+}
+
+void TWinControl::CreateChildHandles() {
     for (TControl* control : m_controls) {
         if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->CreateHandle();
     }
+}
+
+HWND TWinControl::HostHandle() const {
+    if (!Windowless) return m_handle;
+    return Parent() ? Parent()->HostHandle() : nullptr;
+}
+
+POINT TWinControl::HostOffset() const {
+    if (!Windowless) return POINT{0, 0};
+    POINT parent = Parent() ? Parent()->HostOffset() : POINT{0, 0};
+    RECT bounds = BoundsRect();
+    return POINT{parent.x + bounds.left, parent.y + bounds.top};
+}
+
+RECT TWinControl::PlaceInHost() const {
+    RECT bounds = WindowRectInParent();
+    if (Parent()) {
+        POINT offset = Parent()->HostOffset();
+        OffsetRect(&bounds, offset.x, offset.y);
+    }
+    return bounds;
 }
 
 void TWinControl::DestroyHandle() {
@@ -98,7 +130,7 @@ void TWinControl::DestroyHandle() {
 
 void TWinControl::AddControl(TControl* control) {
     m_controls.push_back(control);
-    if (m_handle) {
+    if (HostHandle()) {
         if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->CreateHandle();
         else control->Invalidate();
     }
@@ -122,10 +154,24 @@ void TWinControl::SetEnabled(bool enabled) {
 }
 
 void TWinControl::UpdateBounds() {
+    if (Windowless) {
+        // Drawn again at its new place; its children's windows move with it.
+        Invalidate();
+        for (TControl* control : m_controls) control->UpdateBounds();
+        return;
+    }
     if (!m_handle) return;
-    RECT bounds = WindowRectInParent();
+    RECT bounds = PlaceInHost();
+    RECT before;
+    GetWindowRect(m_handle, &before);
     SetWindowPos(m_handle, nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    // A window that only moved keeps its picture, which the system shows at the new place and
+    // completes where it was hidden; its aligned children keep their places in it.
+    if (before.right - before.left == bounds.right - bounds.left &&
+        before.bottom - before.top == bounds.bottom - bounds.top) {
+        return;
+    }
     for (TControl* control : m_controls) {
         if (control->Align() != TAlign::alNone) control->UpdateBounds();
     }

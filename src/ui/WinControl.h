@@ -21,6 +21,12 @@ public:
     const std::vector<TControl*>& Controls() const { return m_controls; }
 
     TColor Color;
+    // A frame without a window of its own: its parent draws it as it draws the windowless
+    // controls, and its windowed children get their windows in the nearest window above it, so
+    // there is one window fewer to create, show and paint. Only for a frame that holds windowed
+    // controls lying inside it and stays shown and enabled: nothing clips its children to it, and
+    // hiding or disabling it would not reach them. Set before the window is made.
+    bool Windowless = false;
     // Width of the inner border (designed pixels) that aligned children keep free; one designed
     // pixel stays one physical pixel.
     int BorderWidth = 0;
@@ -29,10 +35,13 @@ public:
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
 
-    bool IsWindowed() const override { return true; }
+    bool IsWindowed() const override { return !Windowless; }
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
     void Invalidate() override;
+    // Marks an area of the client to be painted; a windowless frame marks it in the window it lies in.
+    void InvalidateArea(RECT area);
+    void Paint(HDC dc, const RECT& bounds) override;
     // Draws an area of the client at once, exactly as a paint would: cheaper than a paint message
     // for what changes at every pointer move. An area that was `invalidated` is taken off what
     // waits to be painted (which costs a call to the window server).
@@ -77,6 +86,12 @@ protected:
 
 private:
     friend class TControl;
+    // The window this control's client lies in, and where its client's corner lies in it: its
+    // own window, or for a windowless frame that of the nearest windowed control above it.
+    HWND HostHandle() const;
+    void CreateChildHandles();
+    POINT HostOffset() const;
+    RECT PlaceInHost() const;
     void AddControl(TControl* control);
     void RemoveControl(TControl* control);
     void PaintWindow();

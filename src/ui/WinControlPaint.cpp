@@ -3,6 +3,7 @@
 #include "ui/WinControl.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "win/Handles.h"
@@ -55,7 +56,24 @@ PaintBuffer& SharedPaintBuffer() {
 }  // namespace
 
 void TWinControl::Invalidate() {
-    if (m_handle) InvalidateRect(m_handle, nullptr, FALSE);
+    if (Windowless) TControl::Invalidate();
+    else if (m_handle) InvalidateRect(m_handle, nullptr, FALSE);
+}
+
+void TWinControl::InvalidateArea(RECT area) {
+    HWND host = HostHandle();
+    if (!host) return;
+    POINT offset = HostOffset();
+    OffsetRect(&area, offset.x, offset.y);
+    InvalidateRect(host, &area, FALSE);
+}
+
+void TWinControl::Paint(HDC dc, const RECT& bounds) {
+    // Only a windowless frame is drawn by its parent: its background and frame, at its place.
+    POINT origin;
+    OffsetViewportOrgEx(dc, bounds.left, bounds.top, &origin);
+    PaintBackground(dc, RECT{0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top});
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
 }
 
 void TWinControl::PaintBackground(HDC dc, const RECT& client) {
@@ -105,8 +123,14 @@ void TWinControl::PaintArea(HDC dc, const RECT& area) {
     }
     SetViewportOrgEx(buffer, -drawn.left, -drawn.top, nullptr);
     IntersectClipRect(buffer, drawn.left, drawn.top, drawn.right, drawn.bottom);
-    PaintBackground(buffer, client);
-    for (TControl* control : covered) {
+    // What lies under a control that covers the whole area is never seen: drawing starts there.
+    auto first = std::find_if(covered.rbegin(), covered.rend(), [&drawn](const TControl* control) {
+        RECT bounds = control->BoundsRect(), common;
+        return control->Opaque() && IntersectRect(&common, &bounds, &drawn) && EqualRect(&common, &drawn);
+    });
+    if (first == covered.rend()) PaintBackground(buffer, client);
+    for (auto it = first == covered.rend() ? covered.begin() : std::prev(first.base()); it != covered.end(); ++it) {
+        TControl* control = *it;
         RECT bounds = control->BoundsRect();
         int saved = SaveDC(buffer);
         IntersectClipRect(buffer, bounds.left, bounds.top, bounds.right, bounds.bottom);

@@ -80,15 +80,12 @@ TEST_F(PickerWindowTest, WindowedControlsSitAtTheirDesignedPlaces) {
     const Case cases[] = {
         {&form->Panel1, {1, 1, 127, 21}},
         {&form->Panel3, {1, 21, 127, 492}},
-        {&form->Panel4, {1 + 80, 21 + 112, 1 + 113, 21 + 128}},
         {&form->edtZoom, {1 + 81, 21 + 113, 1 + 99, 21 + 126}},
         {&form->udZoom, {1 + 99, 21 + 113, 1 + 112, 21 + 126}},
-        {&form->pnlR, {1 + 30, 21 + 155, 1 + 58, 21 + 171}},
         {&form->edtR, {1 + 31, 21 + 156, 1 + 56, 21 + 169}},
-        {&form->pnlL, {1 + 79, 21 + 187, 1 + 104, 21 + 203}},
+        {&form->edtL, {1 + 80, 21 + 188, 1 + 102, 21 + 201}},
         {&form->edtHTML, {1 + 54, 21 + 249, 1 + 111, 21 + 262}},
         {&form->edtVC, {1 + 43, 21 + 287, 1 + 111, 21 + 300}},
-        {&form->pnlVB, {1 + 37, 21 + 305, 1 + 113, 21 + 321}},
         {&form->edtVB, {1 + 38, 21 + 306, 1 + 111, 21 + 319}},
     };
     for (const Case& item : cases) {
@@ -99,6 +96,51 @@ TEST_F(PickerWindowTest, WindowedControlsSitAtTheirDesignedPlaces) {
         EXPECT_EQ(rect.top, item.Designed.top);
         EXPECT_EQ(rect.right, item.Designed.right);
         EXPECT_EQ(rect.bottom, item.Designed.bottom);
+    }
+}
+
+TEST_F(PickerWindowTest, TheSunkenFramesAreDrawnRoundTheirFieldsOnTheScreen) {
+    // Each frame's designed rectangle in the window's client: its top and left edges in the
+    // shadow colour, its bottom and right edges in the highlight colour, the client colour just
+    // outside it.
+    struct Case {
+        const char* Frame;
+        RECT Designed;
+    };
+    const Case cases[] = {
+        {"Panel4", {1 + 80, 21 + 112, 1 + 113, 21 + 128}}, {"pnlR", {1 + 30, 21 + 155, 1 + 58, 21 + 171}},
+        {"pnlL", {1 + 79, 21 + 187, 1 + 104, 21 + 203}},   {"pnlHTML", {1 + 53, 21 + 248, 1 + 113, 21 + 264}},
+        {"pnlVB", {1 + 37, 21 + 305, 1 + 113, 21 + 321}},
+    };
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+    const COLORREF client = RGB(240, 240, 240);
+    RECT window = ScreenRect(form->Handle());
+    auto screenPixel = [&](int x, int y) {
+        HDC screen = GetDC(nullptr);
+        COLORREF pixel = GetPixel(screen, window.left + x, window.top + y);
+        ReleaseDC(nullptr, screen);
+        return pixel;
+    };
+    auto drawn = [&](const RECT& frame) {
+        return screenPixel(frame.left, frame.top) == shadow && screenPixel(frame.left, frame.bottom - 2) == shadow &&
+               screenPixel(frame.right - 1, frame.top + 1) == highlight &&
+               screenPixel(frame.right - 1, frame.bottom - 1) == highlight &&
+               screenPixel(frame.left - 1, frame.top) == client && screenPixel(frame.right, frame.bottom) == client;
+    };
+    // The window reaches the screen a moment after it has painted.
+    uitest::PumpUntil([&] {
+        for (const Case& item : cases)
+            if (!drawn(item.Designed)) return false;
+        return true;
+    });
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Frame);
+        EXPECT_EQ(screenPixel(item.Designed.left, item.Designed.top), shadow);
+        EXPECT_EQ(screenPixel(item.Designed.left, item.Designed.bottom - 2), shadow);
+        EXPECT_EQ(screenPixel(item.Designed.right - 1, item.Designed.top + 1), highlight);
+        EXPECT_EQ(screenPixel(item.Designed.right - 1, item.Designed.bottom - 1), highlight);
+        EXPECT_EQ(screenPixel(item.Designed.left - 1, item.Designed.top), client);
+        EXPECT_EQ(screenPixel(item.Designed.right, item.Designed.bottom), client);
     }
 }
 
