@@ -10,7 +10,8 @@ namespace {
 void CollectChildren(const TWinControl& parent, TAccessibleChildren& children) {
     std::vector<TWinControl*> windows;
     for (TControl* control : parent.Controls()) {
-        if (control->IsWindowed()) windows.push_back(static_cast<TWinControl*>(control));
+        // A frame drawn without a window of its own still holds windows: it is walked like a panel.
+        if (auto* container = dynamic_cast<TWinControl*>(control)) windows.push_back(container);
         else if (control->AccessibleRole() != TAccessibleRole::None) children.Graphics.push_back(control);
     }
     std::stable_sort(windows.begin(), windows.end(), [](const TWinControl* a, const TWinControl* b) {
