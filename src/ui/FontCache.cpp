@@ -1,5 +1,6 @@
 #include "ui/FontCache.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "ui/Dpi.h"
@@ -92,7 +93,15 @@ HFONT TFontCache::Font(const TFontStyle& style, UINT dpi) {
     logFont.lfWeight = style.Bold ? FW_BOLD : FW_NORMAL;
     logFont.lfUnderline = style.Underline;
     logFont.lfCharSet = DEFAULT_CHARSET;
-    if (dpi == kDesignDpi) {
+    auto sameDpi =
+        std::find_if(m_fonts.begin(), m_fonts.end(), [dpi](const CachedFont& font) { return font.Dpi == dpi; });
+    if (sameDpi != m_fonts.end()) {
+        // The face and size are chosen once for a DPI; the other styles take them over.
+        LOGFONTW chosen{};
+        GetObjectW(sameDpi->Handle.Get(), sizeof chosen, &chosen);
+        logFont.lfHeight = chosen.lfHeight;
+        lstrcpynW(logFont.lfFaceName, chosen.lfFaceName, LF_FACESIZE);
+    } else if (dpi == kDesignDpi) {
         // The designed face: 11-pixel letters on a 13-pixel line.
         logFont.lfHeight = -11;
         lstrcpyW(logFont.lfFaceName, L"MS Sans Serif");
