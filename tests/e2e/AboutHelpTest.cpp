@@ -235,7 +235,8 @@ TEST_F(AboutHelpTest, F1AndTheCommandMenuOpenTheHelpInEveryWindow) {
     KeyPress(VK_F1);
     opensHelp("F1 in the picker window");
     ASSERT_TRUE(FocusOn(Panel(layout::kFields[6].Centre)));
-    ASSERT_TRUE(ChooseCommand('H'));
+    EXPECT_TRUE(ChooseCommand(
+        'H', [&] { return FindTopLevel("Tinctora Help") != nullptr; }, false, 15000ms));
     opensHelp("the menu's Help");
 
     Click(Panel(layout::kOption));

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -138,9 +139,15 @@ protected:
 
     std::string ZoomText() const { return app->TextAt(layout::kZoomEdit.x, layout::kZoomEdit.y); }
 
-    // Opens the picker's menu of commands with the context-menu key, or Shift+F10, and chooses a
-    // command by its underlined key; true once the menu has opened and closed again.
-    bool ChooseCommand(WORD key, bool shiftF10 = false) {
+    // Opens the picker's menu of commands with the context-menu key, or Shift+F10, chooses a command
+    // by its underlined key and waits until `ran` holds. Under Wine a change of the X input focus
+    // that is reported late (after a dialog or another program's window closed) sends the window
+    // WM_CANCELMODE, which closes an open menu with nothing chosen; the key then goes to the field.
+    // Such a menu is opened again, with a note. A command runs on the program's thread before it
+    // handles any message sent after the menu closed, so once a message sent then has come back,
+    // a command that did not run is known not to have run.
+    bool ChooseCommand(WORD key, const std::function<bool()>& ran, bool shiftF10 = false,
+                       std::chrono::milliseconds deadline = 3000ms) {
         auto menu = [&] {
             return FindProcessWindow(app->ProcessId(), [](HWND window) {
                 wchar_t className[16] = {};
@@ -148,11 +155,19 @@ protected:
                 return lstrcmpW(className, L"#32768") == 0;
             });
         };
-        if (shiftF10) KeyPress(VK_F10, false, true);
-        else KeyPress(VK_APPS);
-        if (!WaitUntil([&] { return menu() != nullptr; })) return false;
-        KeyPress(key);
-        return WaitUntil([&] { return menu() == nullptr; });
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (attempt > 0)
+                std::fprintf(stderr, "note: the menu closed without running its command; opening it again\n");
+            if (shiftF10) KeyPress(VK_F10, false, true);
+            else KeyPress(VK_APPS);
+            if (!WaitUntil([&] { return menu() != nullptr; })) return false;
+            KeyPress(key);
+            if (!WaitUntil([&] { return menu() == nullptr; })) return false;
+            DWORD_PTR result = 0;
+            SendMessageTimeoutW(app->Window(), WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result);
+            if (WaitUntil(ran, deadline)) return true;
+        }
+        return false;
     }
 
     // Waits until the program has handled all the input sent so far: a click on the zoom arrows,

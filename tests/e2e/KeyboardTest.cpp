@@ -39,40 +39,39 @@ TEST_F(KeyboardTest, TheMenuKeysOpenThePickersCommands) {
     // From a code field: the picker's menu, not the field's own.
     ASSERT_TRUE(FocusOn(Panel(layout::kFields[6].Centre)));
     DWORD sequence = GetClipboardSequenceNumber();
-    ASSERT_TRUE(ChooseCommand('C'));
+    ASSERT_TRUE(ChooseCommand('C', [&] { return GetClipboardSequenceNumber() != sequence; }));
     EXPECT_TRUE(WaitForClipboard(sequence, "#1074C0")) << "Copy did not copy the chosen field";
 
-    ASSERT_TRUE(ChooseCommand('S'));
-    EXPECT_TRUE(WaitUntil([&] { return Picking(); })) << "Start did not start a pick";
-    ASSERT_TRUE(ChooseCommand('S', true));
-    EXPECT_TRUE(WaitUntil([&] { return !Picking(); })) << "Stop did not end the pick";
+    EXPECT_TRUE(ChooseCommand('S', [&] { return Picking(); })) << "Start did not start a pick";
+    EXPECT_TRUE(ChooseCommand(
+        'S', [&] { return !Picking(); }, true))
+        << "Stop did not end the pick";
 
-    ASSERT_TRUE(ChooseCommand('O', true));
-    HWND options = app->WaitForWindow("Option");
-    ASSERT_NE(options, nullptr) << "Option opened no dialog";
+    HWND options = nullptr;
+    ASSERT_TRUE(ChooseCommand(
+        'O', [&] { return (options = app->WaitForWindow("Option", 0ms)) != nullptr; }, true))
+        << "Option opened no dialog";
     OptionsDialog(options).ClickCancel();
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(options); }));
 
     ASSERT_TRUE(FocusOn(Panel(layout::kFields[6].Centre)));
-    ASSERT_TRUE(ChooseCommand('A'));
-    HWND about = app->WaitForWindow("About");
-    ASSERT_NE(about, nullptr) << "About opened no dialog";
+    HWND about = nullptr;
+    ASSERT_TRUE(ChooseCommand('A', [&] { return (about = app->WaitForWindow("About", 0ms)) != nullptr; }))
+        << "About opened no dialog";
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == about; }));
     KeyPress(VK_RETURN);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(about); }));
 
     ASSERT_TRUE(FocusOn(Panel(layout::kFields[6].Centre)));
-    ASSERT_TRUE(ChooseCommand('D'));
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(app->Window()); })) << "Hide left the window shown";
+    EXPECT_TRUE(ChooseCommand('D', [&] { return !IsWindowVisible(app->Window()); })) << "Hide left the window shown";
     ASSERT_TRUE(app->Close());
 }
 
 TEST_F(KeyboardTest, TheOptionsDialogIsUsedFromTheKeyboardToo) {
     Launch(OptionsFile(1, 0, 117, 118, 1, "HTML").c_str());
     ASSERT_TRUE(FocusOn(Panel(layout::kFields[6].Centre)));
-    ASSERT_TRUE(ChooseCommand('O'));
-    HWND window = app->WaitForWindow("Option");
-    ASSERT_NE(window, nullptr);
+    HWND window = nullptr;
+    ASSERT_TRUE(ChooseCommand('O', [&] { return (window = app->WaitForWindow("Option", 0ms)) != nullptr; }));
     OptionsDialog options(window);
     ASSERT_TRUE(WaitUntil([&] { return FocusOf(window) == options.AutoCopyCheck(); }));
     // Tab reaches the selected radio button after the two hot keys; Down selects the other one.
@@ -84,8 +83,9 @@ TEST_F(KeyboardTest, TheOptionsDialogIsUsedFromTheKeyboardToo) {
     EXPECT_EQ(FocusOf(window), options.LastFormatRadio());
     // Enter leaves the dialog open; OK from the menu stores the choice.
     KeyPress(VK_RETURN);
-    ASSERT_TRUE(ChooseCommand('O', true));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(window); })) << "OK from the menu did not close the dialog";
+    ASSERT_TRUE(ChooseCommand(
+        'O', [&] { return !IsWindow(window); }, true))
+        << "OK from the menu did not close the dialog";
     ASSERT_TRUE(app->Close());
     EXPECT_EQ(CrLfLines(sandbox.ReadFile(L"tcr.ini").value_or("")).at(1), "1") << "the choice was not stored";
 }
@@ -121,8 +121,9 @@ TEST_F(KeyboardTest, EnterEndsAPickAsAClickDoesAndEscapeCancelsIt) {
     EXPECT_EQ(Fields(), std::vector<std::string>(10, ""));
 
     // Exit from the menu ends the program.
-    ASSERT_TRUE(ChooseCommand('X'));
-    EXPECT_TRUE(app->WaitForExit()) << "Exit did not end the program";
+    EXPECT_TRUE(ChooseCommand(
+        'X', [&] { return app->WaitForExit(0ms); }, false, 10000ms))
+        << "Exit did not end the program";
 }
 
 }  // namespace
