@@ -7,6 +7,7 @@
 
 #include "sys/SysHotKey.h"
 #include "ui/FlatButton.h"
+#include "ui/FlatToggle.h"
 #include "win/Handles.h"
 
 namespace {
@@ -22,7 +23,17 @@ TColor FaceOf(TFlatButton& button) {
     return GetPixel(dc.Get(), 2, 2);
 }
 
-enum class Step { Enter, Leave, Press, Release };
+// The colour inside the box of a check box 20 pixels high, away from its border and its tick.
+TColor BoxFaceOf(TFlatCheckBox& box) {
+    MemoryDC dc(nullptr);
+    WindowDC screen(nullptr);
+    BitmapHandle bitmap(CreateCompatibleBitmap(screen.Get(), 60, 20));
+    SelectedObject selected(dc.Get(), bitmap.Get());
+    box.Paint(dc.Get(), RECT{0, 0, 60, 20});
+    return GetPixel(dc.Get(), 2, 10);
+}
+
+enum class Step { Enter, Leave, Press, Release, RightPress };
 }  // namespace
 
 TEST(ButtonStateTest, APressHoldsTheButtonDownOnlyWhileThePointerIsOverIt) {
@@ -54,6 +65,35 @@ TEST(ButtonStateTest, APressHoldsTheButtonDownOnlyWhileThePointerIsOverIt) {
             if (step == Step::Release) button.MouseUp(TMouseButton::mbLeft, 0, 1, 1);
         }
         EXPECT_EQ(FaceOf(button), c.face);
+    }
+}
+
+// A toggle has a window of its own, which keeps the mouse while pressed: it shows the pressed
+// colour from the press to the release, wherever the pointer goes.
+TEST(ToggleStateTest, APressShowsThePressedColourUntilTheRelease) {
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        bool down;
+    };
+    const Case cases[] = {
+        {"untouched", {}, false},
+        {"pressed", {Step::Press}, true},
+        {"a right press", {Step::RightPress}, false},
+        {"released", {Step::Press, Step::Release}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFlatCheckBox box(nullptr, "chkTest");
+        box.SetBounds(0, 0, 60, 20);
+        box.ColorDown = kDown;
+        for (Step step : c.steps) {
+            if (step == Step::Press) box.MouseDown(TMouseButton::mbLeft, ssLeft, 1, 1);
+            if (step == Step::Release) box.MouseUp(TMouseButton::mbLeft, 0, 1, 1);
+            if (step == Step::RightPress) box.MouseDown(TMouseButton::mbRight, ssRight, 1, 1);
+        }
+        EXPECT_EQ(BoxFaceOf(box), c.down ? kDown : clWindow());
+        EXPECT_FALSE(box.Checked()) << "a press alone ticks nothing";
     }
 }
 
