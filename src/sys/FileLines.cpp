@@ -3,16 +3,16 @@
 #include <windows.h>
 
 #include "core/TextLines.h"
-#include "sys/FileHandle.h"
+#include "win/Handles.h"
 
 namespace {
 constexpr DWORD kChunkSize = 64 * 1024;
 }  // namespace
 
 bool ReadFirstLines(const std::wstring& path, std::size_t maxLines, std::vector<std::string>& lines) {
-    FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (!file.Valid()) return false;
+    KernelHandle file = OwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file) return false;
     LineSplitter splitter(maxLines);
     std::string chunk(kChunkSize, '\0');
     while (!splitter.Done()) {

@@ -10,7 +10,7 @@
 #include "core/ScopeExit.h"
 #include "core/tcrRWOpt.h"
 #include "sys/ExeDirectory.h"
-#include "sys/FileHandle.h"
+#include "win/Handles.h"
 #include "sys/FileLines.h"
 
 std::wstring OptionsPath() { return ExeDirectory() + L"tcr.ini"; }
@@ -53,13 +53,13 @@ void WriteOptions() {
         throw EError("Cannot create file " + PathText(path));
     }
     {
-        FileHandle file(
+        KernelHandle file = OwnFile(
             CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file.Valid()) throw EError("Cannot create file " + PathText(path));
+        if (!file) throw EError("Cannot create file " + PathText(path));
         DWORD written = 0;
         BOOL ok = WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
         if (!ok || written != text.size() || !FlushFileBuffers(file.Get())) {
-            file.Close();
+            file.Reset();
             DeleteFileW(temporary.c_str());
             throw EError("Stream write error");
         }

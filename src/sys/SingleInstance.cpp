@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "sys/FileHandle.h"
+#include "win/Handles.h"
 #include "sys/OptionsFile.h"
 
 namespace {
@@ -22,9 +22,9 @@ std::wstring CanonicalPath(const std::wstring& path) {
     const size_t nameStart = path.find_last_of(L"\\/") + 1;
     const std::wstring folder = path.substr(0, nameStart);
     std::wstring canonical = path;
-    FileHandle handle(CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (handle.Valid()) {
+    KernelHandle handle = OwnFile(CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (handle) {
         std::wstring final(32768, L'\0');
         DWORD length = GetFinalPathNameByHandleW(handle.Get(), final.data(), static_cast<DWORD>(final.size()),
                                                  FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);

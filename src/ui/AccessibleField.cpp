@@ -36,14 +36,6 @@ HRESULT TAccessibleField::QueryInterface(REFIID iid, void** object) {
     return S_OK;
 }
 
-ULONG TAccessibleField::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&m_references)); }
-
-ULONG TAccessibleField::Release() {
-    LONG left = InterlockedDecrement(&m_references);
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
-}
-
 HRESULT TAccessibleField::get_accName(VARIANT child, BSTR* name) {
     if (!m_standard) return CO_E_OBJNOTCONNECTED;
     LONG id = 0;

@@ -50,14 +50,6 @@ HRESULT TAccessibleWindow::QueryInterface(REFIID iid, void** object) {
     return S_OK;
 }
 
-ULONG TAccessibleWindow::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&m_references)); }
-
-ULONG TAccessibleWindow::Release() {
-    LONG left = InterlockedDecrement(&m_references);
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
-}
-
 HRESULT TAccessibleWindow::GetTypeInfoCount(UINT* count) {
     if (!count) return E_POINTER;
     *count = 0;

@@ -11,35 +11,28 @@ void TButtonControl::SetCaption(const std::string& caption) {
 }
 
 void TButtonControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (button == TMouseButton::mbLeft) {
-        // A press reaches the control under the pointer.
-        m_pressed = true;
-        m_inside = true;
-        Invalidate();
-        NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
-    }
+    if (m_press.Press(button)) PressChanged();
     TControl::MouseDown(button, shift, x, y);
 }
 
 void TButtonControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (button == TMouseButton::mbLeft && m_pressed) {
-        m_pressed = false;
-        Invalidate();
-        NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
-    }
+    if (m_press.Release(button)) PressChanged();
     TControl::MouseUp(button, shift, x, y);
 }
 
 void TButtonControl::MouseEnter() {
-    m_inside = true;
-    if (m_pressed || ShowsHover()) Invalidate();
-    if (m_pressed) NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
+    if (m_press.Enter()) PressChanged();
+    else if (ShowsHover()) Invalidate();
 }
 
 void TButtonControl::MouseLeave() {
-    m_inside = false;
-    if (m_pressed || ShowsHover()) Invalidate();
-    if (m_pressed) NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
+    if (m_press.Leave()) PressChanged();
+    else if (ShowsHover()) Invalidate();
+}
+
+void TButtonControl::PressChanged() {
+    Invalidate();
+    NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
 }
 
 std::string TButtonControl::AccessibleName() const {

@@ -3,10 +3,10 @@
 
 #include "ui/Application.h"
 #include "ui/Control.h"
+#include "ui/PressState.h"
 
-// What the flat button and the glyph button share: a caption, and the one state machine of a
-// button under the mouse. A left press holds the button down while the pointer stays over it;
-// leaving lets it up, coming back holds it down again, and the release ends the press.
+// What the flat button and the glyph button share: a caption, and the press and hover state of a
+// button under the mouse (PressState.h), announced to screen readers as it changes.
 class TButtonControl : public TControl {
 public:
     using TControl::TControl;
@@ -25,9 +25,9 @@ public:
 protected:
     TAccessibleRole KindRole() const override { return TAccessibleRole::PushButton; }
     // Pressed with the pointer over it.
-    bool Down() const { return m_pressed && m_inside; }
+    bool Down() const { return m_press.Down(); }
     // The pointer is over it.
-    bool Hot() const { return m_inside; }
+    bool Hot() const { return m_press.Hot(); }
     // Whether the look changes under the pointer without a press; if not, entering and
     // leaving repaint only during a press.
     virtual bool ShowsHover() const { return false; }
@@ -35,7 +35,9 @@ protected:
     void PaintCaption(HDC dc, RECT bounds, TFontStyle style, TColor color);
 
 private:
+    // Repaints and tells screen readers that the pressed state may have changed.
+    void PressChanged();
+
     std::string m_caption;
-    bool m_pressed = false;
-    bool m_inside = false;
+    TPressState m_press;
 };

@@ -4,6 +4,7 @@
 #include "ui/Application.h"
 #include "ui/Dpi.h"
 #include "ui/Form.h"
+#include "ui/Layout.h"
 #include "ui/WinControl.h"
 
 TColor clBtnFace() { return GetSysColor(COLOR_BTNFACE); }
@@ -16,6 +17,12 @@ TControl::TControl(TComponent* owner, std::string name) : TComponent(owner, std:
 TControl::~TControl() {
     Application.ControlDestroyed(this);
     if (m_parent) m_parent->RemoveControl(this);
+}
+
+unsigned TControl::AcceptedLooks() const { return lkShowHint; }
+
+void TControl::TakeLook(unsigned look) {
+    if (look & lkShowHint) ShowHint = true;
 }
 
 void TControl::SetParent(TWinControl* parent) {

@@ -85,6 +85,11 @@ public:
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
 
+    // The looks of a layout row (TLook flags, Layout.h) this kind of control can take, and taking
+    // them; every control can show a hint.
+    virtual unsigned AcceptedLooks() const;
+    virtual void TakeLook(unsigned look);
+
     virtual bool IsWindowed() const { return false; }
     // True when Paint covers every pixel of the control's bounds once, whatever lies below.
     virtual bool Opaque() const { return false; }

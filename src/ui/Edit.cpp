@@ -1,6 +1,7 @@
 #include "ui/Edit.h"
 
 #include "ui/Application.h"
+#include "ui/Layout.h"
 
 TEdit::TEdit(TComponent* owner, std::string name) : TWinControl(owner, std::move(name)) {
     Color = clWindow();
@@ -72,6 +73,14 @@ HFONT TEdit::FontFor(const std::string& text) {
 int TEdit::TextWidth(HFONT font, const std::string& text) {
     // Measured as the field lays its text out, in the fonts' shared measuring DC.
     return Application.Fonts().TextWidth(font, text);
+}
+
+unsigned TEdit::AcceptedLooks() const { return lkBorderless | lkReadOnly | TWinControl::AcceptedLooks(); }
+
+void TEdit::TakeLook(unsigned look) {
+    if (look & lkBorderless) Border = false;
+    if (look & lkReadOnly) ReadOnly = true;
+    TWinControl::TakeLook(look);
 }
 
 void TEdit::SelectAll() {

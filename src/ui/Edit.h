@@ -10,6 +10,8 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);
     void SelectAll();
+    unsigned AcceptedLooks() const override;
+    void TakeLook(unsigned look) override;
 
     bool ReadOnly = false;
     bool Border = true;

@@ -1,7 +1,5 @@
 #include "ui/FlatComboBox.h"
 
-#include <commctrl.h>
-
 #include "ui/AccessibleServer.h"
 #include "ui/Application.h"
 #include "win/Handles.h"
@@ -28,7 +26,7 @@ void TFlatComboBox::HandleCreated() {
     for (const std::string& item : Items)
         SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, Scale(ItemHeight));
-    if (HWND edit = EditHandle()) SetWindowSubclass(edit, EditProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    if (HWND edit = EditHandle()) m_editProc = Subclass(edit, EditProc);
 }
 
 HWND TFlatComboBox::EditHandle() const {
@@ -103,18 +101,21 @@ void TFlatComboBox::PaintFlatFrame() {
     Polygon(dc.Get(), arrow, 3);
 }
 
-LRESULT CALLBACK TFlatComboBox::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                         DWORD_PTR data) {
-    auto* combo = reinterpret_cast<TFlatComboBox*>(data);
+LRESULT CALLBACK TFlatComboBox::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // The edit's parent is the combo box, so the one link from window to object finds it too;
+    // the edit is destroyed before its combo box, whose object outlives both.
+    auto* combo = static_cast<TFlatComboBox*>(FromHandle(GetParent(window)));
+    if (!combo) return DefWindowProcW(window, message, wParam, lParam);
+    WNDPROC editProc = combo->m_editProc;
     if (message == WM_NCDESTROY) {
         ForgetAccessibleObject(window);
-        RemoveWindowSubclass(window, EditProc, 1);
-        return DefSubclassProc(window, message, wParam, lParam);
+        combo->m_editProc = nullptr;
+        return CallWindowProcW(editProc, window, message, wParam, lParam);
     }
-    if (message == WM_GETOBJECT && combo->HandleAllocated()) {
+    if (message == WM_GETOBJECT) {
         if (LRESULT object = AnswerFieldRequest(window, combo->Handle(), wParam, lParam)) return object;
     }
-    LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    LRESULT result = CallWindowProcW(editProc, window, message, wParam, lParam);
     if (message == WM_LBUTTONDBLCLK) Application.RunReportingErrors([combo] { combo->DblClick(); });
     return result;
 }

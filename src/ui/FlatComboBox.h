@@ -35,6 +35,8 @@ protected:
 
 private:
     void PaintFlatFrame();
-    static LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                     DWORD_PTR data);
+    // The inner edit's messages: a double-click and a screen reader's request, then the edit's own procedure.
+    static LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    WNDPROC m_editProc = nullptr;  // the inner edit's own window procedure
 };

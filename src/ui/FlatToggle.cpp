@@ -36,19 +36,15 @@ DWORD TFlatToggle::AccessibleState() const {
 }
 
 void TFlatToggle::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (button == TMouseButton::mbLeft) {
+    if (m_press.Press(button)) {
         SetFocus();
-        m_pressed = true;
         Invalidate();
     }
     TWinControl::MouseDown(button, shift, x, y);
 }
 
 void TFlatToggle::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (button == TMouseButton::mbLeft && m_pressed) {
-        m_pressed = false;
-        Invalidate();
-    }
+    if (m_press.Release(button)) Invalidate();
     TWinControl::MouseUp(button, shift, x, y);
 }
 
@@ -71,12 +67,11 @@ LRESULT TFlatToggle::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return TWinControl::HandleMessage(message, wParam, lParam);
 }
 
-void TFlatToggle::PaintBackground(HDC dc, const RECT& client) {
-    TWinControl::PaintBackground(dc, client);
+void TFlatToggle::PaintContent(HDC dc, const RECT& client) {
     int size = Scale(kBoxSize);
     int top = (client.bottom - size) / 2;
     RECT box{0, top, size, top + size};
-    TColor face = m_pressed ? ColorDown : (Enabled() ? clWindow() : clBtnFace());
+    TColor face = m_press.Down() ? ColorDown : (Enabled() ? clWindow() : clBtnFace());
     TColor ink = Enabled() ? clWindowText() : GetSysColor(COLOR_GRAYTEXT);
     PaintMark(dc, box, face, ink);
 

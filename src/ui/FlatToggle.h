@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "ui/PressState.h"
 #include "ui/WinControl.h"
 
 // What the flat check box and the flat radio button share: a small flat box or circle at the
@@ -30,13 +31,13 @@ protected:
     void FillCreateParams(CreateParams& params) override;
     // Draws the box (or circle) with its mark into `box`.
     virtual void PaintMark(HDC dc, const RECT& box, TColor face, TColor ink) = 0;
-    void PaintBackground(HDC dc, const RECT& client) override;
+    void PaintContent(HDC dc, const RECT& client) override;
 
     bool m_checked = false;
 
 private:
     std::string m_caption;
-    bool m_pressed = false;
+    TPressState m_press;
 };
 
 // A check box with a flat box. Ticking it in any way (mouse, Space, code) runs OnClick.

@@ -16,8 +16,7 @@ LRESULT TGroupBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return TWinControl::HandleMessage(message, wParam, lParam);
 }
 
-void TGroupBox::PaintBackground(HDC dc, const RECT& client) {
-    TWinControl::PaintBackground(dc, client);
+void TGroupBox::PaintContent(HDC dc, const RECT& client) {
     SelectedObject font(dc, Application.Font(TFontStyle{}, Dpi()));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);

@@ -18,7 +18,7 @@ protected:
     TAccessibleRole KindRole() const override {
         return AccessibleName().empty() ? TAccessibleRole::None : TAccessibleRole::Grouping;
     }
-    void PaintBackground(HDC dc, const RECT& client) override;
+    void PaintContent(HDC dc, const RECT& client) override;
 
 private:
     std::string m_caption;

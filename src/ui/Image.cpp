@@ -1,5 +1,14 @@
 #include "ui/Image.h"
 
+#include "ui/Layout.h"
+
+unsigned TImage::AcceptedLooks() const { return lkFixedSize | TControl::AcceptedLooks(); }
+
+void TImage::TakeLook(unsigned look) {
+    if (look & lkFixedSize) AutoSize = false;
+    TControl::TakeLook(look);
+}
+
 void TImage::LoadBitmapResource(const wchar_t* name, TArtStyle style) {
     m_canvas.reset();
     m_bitmap.Reset();

@@ -27,6 +27,8 @@ public:
     bool AutoSize = true;
     bool Stretch = true;
 
+    unsigned AcceptedLooks() const override;
+    void TakeLook(unsigned look) override;
     void Paint(HDC dc, const RECT& bounds) override;
     // A bitmap stretched over the whole control; an icon has a mask, and an unstretched picture
     // may be smaller than the control.

@@ -3,6 +3,7 @@
 #include "ui/AccessibleTree.h"
 #include "ui/Application.h"
 #include "ui/Dpi.h"
+#include "ui/Layout.h"
 #include "win/Handles.h"
 #include "ui/TextDrawing.h"
 
@@ -14,6 +15,19 @@ int Ascent(HDC dc, HFONT font) {
     return metrics.tmAscent;
 }
 }  // namespace
+
+unsigned TLabel::AcceptedLooks() const { return lkFixedSize | lkBold | lkLink | TControl::AcceptedLooks(); }
+
+void TLabel::TakeLook(unsigned look) {
+    if (look & lkFixedSize) AutoSize = false;
+    if (look & lkBold) Bold = true;
+    if (look & lkLink) {
+        FontColor = clBlue;
+        Underline = true;
+        Cursor = crHandPoint;
+    }
+    TControl::TakeLook(look);
+}
 
 void TLabel::SetCaption(const std::string& caption) {
     m_caption = caption;

@@ -20,6 +20,8 @@ public:
     bool Underline = false;
     TColor FontColor = clWindowText();
 
+    unsigned AcceptedLooks() const override;
+    void TakeLook(unsigned look) override;
     void Paint(HDC dc, const RECT& bounds) override;
     // The font the caption is drawn in: the program's, or, when the caption would not fit a box
     // of fixed size at this DPI, the same face just small enough that it does.

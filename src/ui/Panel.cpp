@@ -1,9 +1,16 @@
 #include "ui/Panel.h"
 
+#include "ui/Layout.h"
 #include "win/Handles.h"
 
-void TPanel::PaintBackground(HDC dc, const RECT& client) {
-    TWinControl::PaintBackground(dc, client);
+unsigned TPanel::AcceptedLooks() const { return lkLowered | TWinControl::AcceptedLooks(); }
+
+void TPanel::TakeLook(unsigned look) {
+    if (look & lkLowered) BevelOuter = TBevel::bvLowered;
+    TWinControl::TakeLook(look);
+}
+
+void TPanel::PaintContent(HDC dc, const RECT& client) {
     if (BevelOuter == TBevel::bvLowered) {
         RECT edge = client;
         DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT);

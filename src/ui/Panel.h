@@ -9,6 +9,9 @@ public:
     TPanel(TComponent* owner, std::string name) : TWinControl(owner, std::move(name)) {}
     TBevel BevelOuter = TBevel::bvNone;
 
+    unsigned AcceptedLooks() const override;
+    void TakeLook(unsigned look) override;
+
 protected:
-    void PaintBackground(HDC dc, const RECT& client) override;
+    void PaintContent(HDC dc, const RECT& client) override;
 };

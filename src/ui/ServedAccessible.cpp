@@ -2,6 +2,14 @@
 
 #include "ui/OleAccess.h"
 
+ULONG TServedAccessible::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&m_references)); }
+
+ULONG TServedAccessible::Release() {
+    LONG left = InterlockedDecrement(&m_references);
+    if (left == 0) delete this;
+    return static_cast<ULONG>(left);
+}
+
 HRESULT ChildIdOf(const VARIANT& child, LONG& id) {
     if (child.vt == VT_EMPTY) {
         id = CHILDID_SELF;

@@ -1,8 +1,8 @@
 #pragma once
 #include "ui/ButtonControl.h"
 
-// A caption button drawn over the shared glyph bitmap: white bold caption, no frame, no focus.
-// Magenta pixels of the glyph are transparent.
+// The glyph button: a caption button drawn over the shared glyph bitmap, white bold caption, no
+// frame, no focus. It is named for the glyph's magenta pixels, which it leaves transparent.
 class TTransparentButton : public TButtonControl {
 public:
     using TButtonControl::TButtonControl;

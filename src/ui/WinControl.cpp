@@ -14,9 +14,12 @@
 namespace {
 constexpr wchar_t kWindowClass[] = L"TinctoraWindow";
 
-// The object of each of our windows. The program's windows all belong to its one thread, and
-// a window property would cost a round trip to the window server at every message (Wine keeps
-// properties there), where this lookup costs nothing.
+// The object of each of our windows, those of our own class and the standard controls we
+// subclass alike: the one link from a window to its object. Another program's window, or a
+// system dialog's, is simply not found, where a pointer kept in the window would be taken on
+// trust. The program's windows all belong to its one thread, and a window property would cost a
+// round trip to the window server at every message (Wine keeps properties there), where this
+// lookup costs nothing.
 std::unordered_map<HWND, TWinControl*>& Objects() {
     static std::unordered_map<HWND, TWinControl*> objects;
     return objects;
@@ -43,6 +46,12 @@ void TWinControl::RegisterWindowClass() {
 }
 
 const wchar_t* TWinControl::WindowClassName() { return kWindowClass; }
+
+WNDPROC TWinControl::Subclass(HWND window, WNDPROC procedure) {
+    // The window procedure is replaced: the common controls' subclass helper would look its
+    // chain up in a window property at every message.
+    return reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
 
 TWinControl* TWinControl::FromHandle(HWND window) {
     if (!window) return nullptr;
@@ -82,11 +91,8 @@ void TWinControl::CreateHandle() {
                                    bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parentWindow,
                                    nullptr, instance, nullptr);
         if (m_handle) {
-            // Subclassed by replacing its window procedure: the common controls' subclass
-            // helper looks its chain up in a window property at every message.
             Objects()[m_handle] = this;
-            m_standardProc = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
+            m_standardProc = Subclass(m_handle, WindowProc);
             m_subclassed = true;
         }
     }
@@ -215,24 +221,15 @@ LRESULT TWinControl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK TWinControl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // A window of our own class meets its object at creation; a standard control is subclassed
+    // onto this procedure once it exists.
     if (message == WM_NCCREATE) {
-        auto* control = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        control->m_handle = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
-        Objects()[window] = control;
+        auto* created = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        if (created) {
+            created->m_handle = window;
+            Objects()[window] = created;
+        }
     }
-    auto* control = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!control) return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        Objects().erase(window);
-        control->m_handle = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return control->Dispatch(message, wParam, lParam);
-}
-
-LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     TWinControl* control = FromHandle(window);
     if (!control) return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
@@ -241,7 +238,8 @@ LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wPa
         control->m_handle = nullptr;
         control->m_subclassed = false;
         control->m_standardProc = nullptr;
-        return CallWindowProcW(standardProc, window, message, wParam, lParam);
+        return standardProc ? CallWindowProcW(standardProc, window, message, wParam, lParam)
+                            : DefWindowProcW(window, message, wParam, lParam);
     }
     return control->Dispatch(message, wParam, lParam);
 }

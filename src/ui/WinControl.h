@@ -79,10 +79,20 @@ protected:
         (void)result;
         return false;
     }
-    // Draws the window's own background and frame into the buffered paint DC.
+    // Draws the window's background into the buffered paint DC: its colour, unless the window
+    // shows something else behind everything it holds.
     virtual void PaintBackground(HDC dc, const RECT& client);
+    // Draws what the control itself shows (a frame, a caption, a mark) over its background and
+    // under its windowless children.
+    virtual void PaintContent(HDC dc, const RECT& client) {
+        (void)dc;
+        (void)client;
+    }
     LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
     virtual RECT WindowRectInParent() const;
+    // How the toolkit subclasses a standard window: `procedure` takes the place of the window's
+    // own, which is returned, to be called with every message the new one passes on.
+    static WNDPROC Subclass(HWND window, WNDPROC procedure);
 
 private:
     friend class TControl;
@@ -95,6 +105,8 @@ private:
     void AddControl(TControl* control);
     void RemoveControl(TControl* control);
     void PaintWindow();
+    // The background and then the content: all that lies under the windowless children.
+    void PaintSelf(HDC dc, const RECT& client);
     void PaintArea(HDC dc, const RECT& area);
     bool HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);
     void MouseMoved(POINT point, TShiftState shift);
@@ -110,7 +122,6 @@ private:
     // Hands a notification to the child window that sent it; true when that child handled it.
     bool RouteNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND m_handle = nullptr;

@@ -69,16 +69,21 @@ void TWinControl::InvalidateArea(RECT area) {
 }
 
 void TWinControl::Paint(HDC dc, const RECT& bounds) {
-    // Only a windowless frame is drawn by its parent: its background and frame, at its place.
+    // Only a windowless frame is drawn by its parent: its background and content, at its place.
     POINT origin;
     OffsetViewportOrgEx(dc, bounds.left, bounds.top, &origin);
-    PaintBackground(dc, RECT{0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top});
+    PaintSelf(dc, RECT{0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top});
     SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
 }
 
 void TWinControl::PaintBackground(HDC dc, const RECT& client) {
     BrushHandle brush(CreateSolidBrush(Color));
     FillRect(dc, &client, brush.Get());
+}
+
+void TWinControl::PaintSelf(HDC dc, const RECT& client) {
+    PaintBackground(dc, client);
+    PaintContent(dc, client);
 }
 
 void TWinControl::PaintWindow() {
@@ -103,7 +108,7 @@ void TWinControl::PaintArea(HDC dc, const RECT& area) {
         // for the picking surface, would be a second image of the whole desktop).
         int saved = SaveDC(dc);
         IntersectClipRect(dc, drawn.left, drawn.top, drawn.right, drawn.bottom);
-        PaintBackground(dc, client);
+        PaintSelf(dc, client);
         RestoreDC(dc, saved);
         return;
     }
@@ -128,7 +133,7 @@ void TWinControl::PaintArea(HDC dc, const RECT& area) {
         RECT bounds = control->BoundsRect(), common;
         return control->Opaque() && IntersectRect(&common, &bounds, &drawn) && EqualRect(&common, &drawn);
     });
-    if (first == covered.rend()) PaintBackground(buffer, client);
+    if (first == covered.rend()) PaintSelf(buffer, client);
     for (auto it = first == covered.rend() ? covered.begin() : std::prev(first.base()); it != covered.end(); ++it) {
         TControl* control = *it;
         RECT bounds = control->BoundsRect();

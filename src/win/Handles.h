@@ -27,6 +27,8 @@ public:
         if (m_handle) Free{}(m_handle);
         m_handle = handle;
     }
+    // Gives the handle up to whoever takes it over (the clipboard, say), unfreed.
+    Handle Release() { return std::exchange(m_handle, nullptr); }
 
 private:
     Handle m_handle = nullptr;
@@ -55,6 +57,14 @@ struct CloseKernelHandle {
 };
 // A kernel object (a mutex, an event) from a call that gives null on failure, closed.
 using KernelHandle = OwnedHandle<HANDLE, CloseKernelHandle>;
+// A file from CreateFileW, closed; a failed open (INVALID_HANDLE_VALUE) holds nothing.
+inline KernelHandle OwnFile(HANDLE file) { return KernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file); }
+
+struct FreeGlobalMemory {
+    void operator()(HGLOBAL memory) const { GlobalFree(memory); }
+};
+// Global memory from GlobalAlloc, freed unless given up (to the clipboard) with Release.
+using GlobalMemory = OwnedHandle<HGLOBAL, FreeGlobalMemory>;
 
 // A window's (or the screen's, with no window) device context from GetDC.
 class WindowDC {

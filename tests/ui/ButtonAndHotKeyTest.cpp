@@ -7,22 +7,34 @@
 
 #include "sys/SysHotKey.h"
 #include "ui/FlatButton.h"
+#include "ui/FlatToggle.h"
 #include "win/Handles.h"
 
 namespace {
 constexpr TColor kFace = RGB(10, 20, 30), kHot = RGB(40, 50, 60), kDown = RGB(70, 80, 90);
 
-// The colour a flat button paints just inside its border.
-TColor FaceOf(TFlatButton& button) {
+// The colour a control paints at `at`, drawn `width` by `height` pixels.
+TColor PaintedAt(TControl& control, int width, int height, POINT at) {
     MemoryDC dc(nullptr);
     WindowDC screen(nullptr);
-    BitmapHandle bitmap(CreateCompatibleBitmap(screen.Get(), 20, 20));
+    BitmapHandle bitmap(CreateCompatibleBitmap(screen.Get(), width, height));
     SelectedObject selected(dc.Get(), bitmap.Get());
-    button.Paint(dc.Get(), RECT{0, 0, 20, 20});
-    return GetPixel(dc.Get(), 2, 2);
+    control.Paint(dc.Get(), RECT{0, 0, width, height});
+    return GetPixel(dc.Get(), at.x, at.y);
 }
 
-enum class Step { Enter, Leave, Press, Release };
+enum class Step { Enter, Leave, Press, Release, RightPress };
+
+// The mouse as the control's parent reports it.
+void Play(TControl& control, const std::vector<Step>& steps) {
+    for (Step step : steps) {
+        if (step == Step::Enter) control.MouseEnter();
+        if (step == Step::Leave) control.MouseLeave();
+        if (step == Step::Press) control.MouseDown(TMouseButton::mbLeft, ssLeft, 1, 1);
+        if (step == Step::Release) control.MouseUp(TMouseButton::mbLeft, 0, 1, 1);
+        if (step == Step::RightPress) control.MouseDown(TMouseButton::mbRight, ssRight, 1, 1);
+    }
+}
 }  // namespace
 
 TEST(ButtonStateTest, APressHoldsTheButtonDownOnlyWhileThePointerIsOverIt) {
@@ -47,13 +59,35 @@ TEST(ButtonStateTest, APressHoldsTheButtonDownOnlyWhileThePointerIsOverIt) {
         button.Color = kFace;
         button.ColorHover = kHot;
         button.ColorDown = kDown;
-        for (Step step : c.steps) {
-            if (step == Step::Enter) button.MouseEnter();
-            if (step == Step::Leave) button.MouseLeave();
-            if (step == Step::Press) button.MouseDown(TMouseButton::mbLeft, ssLeft, 1, 1);
-            if (step == Step::Release) button.MouseUp(TMouseButton::mbLeft, 0, 1, 1);
-        }
-        EXPECT_EQ(FaceOf(button), c.face);
+        Play(button, c.steps);
+        // Just inside the border.
+        EXPECT_EQ(PaintedAt(button, 20, 20, POINT{2, 2}), c.face);
+    }
+}
+
+// A toggle has a window of its own, which keeps the mouse while pressed: it shows the pressed
+// colour from the press to the release, wherever the pointer goes.
+TEST(ToggleStateTest, APressShowsThePressedColourUntilTheRelease) {
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        bool down;
+    };
+    const Case cases[] = {
+        {"untouched", {}, false},
+        {"pressed", {Step::Press}, true},
+        {"a right press", {Step::RightPress}, false},
+        {"released", {Step::Press, Step::Release}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFlatCheckBox box(nullptr, "chkTest");
+        box.SetBounds(0, 0, 60, 20);
+        box.ColorDown = kDown;
+        Play(box, c.steps);
+        // Inside the box, away from its border and its tick.
+        EXPECT_EQ(PaintedAt(box, 60, 20, POINT{2, 10}), c.down ? kDown : clWindow());
+        EXPECT_FALSE(box.Checked()) << "a press alone ticks nothing";
     }
 }
 
