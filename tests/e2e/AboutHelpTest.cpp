@@ -249,10 +249,11 @@ TEST_F(AboutHelpTest, WithoutTheHelpFileTheHelpImageChangesNothing) {
     sandbox.RemoveFile(L"help.chm");
     Launch();
     Click(app->ClientToScreenPoint(layout::kHelpImage.x, layout::kHelpImage.y));
-    // The program goes on as before: no message of its own, and Start still picks.
-    EXPECT_EQ(app->WaitForMessageBox(1000ms), nullptr);
+    // The program goes on as before: Start still picks, and by then (input is handled in order)
+    // the click on the help image has shown no message.
     Click(Panel(layout::kStartStop));
     EXPECT_TRUE(WaitUntil([&] { return Picking(); }));
+    EXPECT_FALSE(ShowsMessageBox(app->ProcessId()));
     EXPECT_EQ(FindTopLevel("Tinctora Help"), nullptr);
     ASSERT_TRUE(app->Close());
 }
