@@ -1,7 +1,7 @@
 #include "FocusWindow.h"
 
-#include "Wait.h"
 #include "HotKeys.h"
+#include "Wait.h"
 
 namespace e2e {
 

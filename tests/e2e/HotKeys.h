@@ -1,5 +1,6 @@
 #pragma once
-// The system hot keys and the global atoms that name the program's hot keys.
+// The shortcut words of the options file as system hot keys, and the global atoms that name the
+// program's hot keys.
 #include <windows.h>
 
 #include <cstdint>
