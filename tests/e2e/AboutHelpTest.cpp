@@ -1,11 +1,13 @@
 // The About dialog and the help images.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
-#include "DialogDriver.h"
 #include "Fixture.h"
+#include "HotKeys.h"
 
 namespace e2e {
 namespace {
@@ -14,21 +16,7 @@ constexpr COLORREF kClientGrey = RGB(240, 240, 240);
 
 // A visible top-level window of any process with the given title.
 HWND FindTopLevel(const std::string& title) {
-    struct Search {
-        const std::string* Title;
-        HWND Found;
-    } search{&title, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* search = reinterpret_cast<Search*>(data);
-            if (IsWindowVisible(window) && WindowText(window) == *search->Title) {
-                search->Found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.Found;
+    return FindProcessWindow(kAnyProcess, [&](HWND window) { return WindowText(window) == title; });
 }
 
 // A whole file's bytes, or nothing when it cannot be read.
@@ -46,12 +34,10 @@ POINT InDialog(HWND dialog, int x, int y) {
 // Whether any pixel of a rectangle of the dialog's client area has the colour, or (with
 // `other`) differs from it.
 bool AnyPixel(HWND dialog, RECT area, COLORREF color, bool other = false) {
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            if ((ScreenPixel(InDialog(dialog, x, y)) == color) != other) return true;
-        }
-    }
-    return false;
+    const POINT topLeft = InDialog(dialog, area.left, area.top);
+    const std::vector<COLORREF> shown =
+        ScreenArea(RECT{topLeft.x, topLeft.y, topLeft.x + area.right - area.left, topLeft.y + area.bottom - area.top});
+    return std::any_of(shown.begin(), shown.end(), [&](COLORREF pixel) { return (pixel == color) != other; });
 }
 
 class AboutHelpTest : public TinctoraTest {
@@ -263,10 +249,11 @@ TEST_F(AboutHelpTest, WithoutTheHelpFileTheHelpImageChangesNothing) {
     sandbox.RemoveFile(L"help.chm");
     Launch();
     Click(app->ClientToScreenPoint(layout::kHelpImage.x, layout::kHelpImage.y));
-    // The program goes on as before: no message of its own, and Start still picks.
-    EXPECT_EQ(app->WaitForMessageBox(1000ms), nullptr);
+    // The program goes on as before: Start still picks, and by then (input is handled in order)
+    // the click on the help image has shown no message.
     Click(Panel(layout::kStartStop));
     EXPECT_TRUE(WaitUntil([&] { return Picking(); }));
+    EXPECT_FALSE(ShowsMessageBox(app->ProcessId()));
     EXPECT_EQ(FindTopLevel("Tinctora Help"), nullptr);
     ASSERT_TRUE(app->Close());
 }

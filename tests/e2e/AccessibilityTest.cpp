@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "CopyHelpers.h"
-#include "DialogDriver.h"
+#include "OptionsDialog.h"
 #include "PatternWindow.h"
+#include "Pictures.h"
 #include "ScreenReader.h"
 
 namespace e2e {
 namespace {
-
-constexpr RECT kPatternRect{100, 100, 400, 400};
-COLORREF PatternColor(int x, int y) { return RGB((x * 5 + 17) & 0xFF, (y * 3 + 40) & 0xFF, (x + y * 7) & 0xFF); }
 
 // The states a row is judged by; focus depends on where the keyboard happens to be.
 constexpr LONG kJudgedStates = STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_PRESSED | STATE_SYSTEM_CHECKED |
@@ -174,7 +172,7 @@ TEST_F(AccessibilityTest, StartRunByItsDefaultActionPicksAndTheColourCanBeRead) 
 
     ASSERT_NO_FATAL_FAILURE(WaitForCaptureSurface(POINT{kPatternRect.left + 1, kPatternRect.top + 1}));
     const COLORREF color = PatternColor(120, 70);
-    const std::vector<std::string> codes = CodeTexts(color);
+    const std::vector<std::string> codes = ExpectedCodes(color);
     ASSERT_TRUE(MoveUntil(POINT{kPatternRect.left + 120, kPatternRect.top + 70}, [&] { return Field(6) == codes[6]; }));
     ASSERT_EQ(start.DoDefaultAction(), S_OK);
     ASSERT_TRUE(WaitUntil([&] { return !Picking(); })) << "Stop's default action did not end the pick";

@@ -73,7 +73,7 @@ TEST_F(AutoCopyTest, InLastCopiedModeACopyChoosesTheTemplateOfTheNextPick) {
     ASSERT_TRUE(ClipboardShows("0xFFFFFF")) << "the clipboard holds " << ClipboardNow();
     ASSERT_TRUE(PutSentinel());
     ASSERT_NO_FATAL_FAILURE(PickSolid());
-    EXPECT_TRUE(ClipboardShows(CodeTexts(kSolidColor)[8])) << "the clipboard holds " << ClipboardNow();
+    EXPECT_TRUE(ClipboardShows(ExpectedCodes(kSolidColor)[8])) << "the clipboard holds " << ClipboardNow();
     EXPECT_EQ(LastFormatInFile(), "VC");
 }
 
@@ -119,7 +119,7 @@ TEST_F(AutoCopyTest, AClipboardHeldByAnotherProgramAtTheEndOfAPickGivesAMessageA
     // The text composed is kept: the next pick that ends without a move copies it.
     ASSERT_NO_FATAL_FAILURE(StartPicking());
     ASSERT_NO_FATAL_FAILURE(StopPickingAt(Panel(layout::kStartStop)));
-    EXPECT_TRUE(ClipboardShows(CodeTexts(kSolidColor)[6])) << "the clipboard holds " << ClipboardNow();
+    EXPECT_TRUE(ClipboardShows(HtmlCode(kSolidColor))) << "the clipboard holds " << ClipboardNow();
     EXPECT_EQ(LastFormatInFile(), "G");
 }
 

@@ -1,98 +1,15 @@
 #pragma once
 // Helpers of the options-file, copy and automatic-copy tests: prepared options files, the
-// program's error boxes, a clipboard held by another program, and a known colour picked from
-// the screen.
-#include <optional>
+// program's error boxes, and a known colour picked from the screen.
 #include <string>
 #include <vector>
 
+#include "ExpectedCodes.h"
 #include "Fixture.h"
+#include "OptionsText.h"
 #include "PatternWindow.h"
-#include "core/ColorCode.h"
 
 namespace e2e {
-
-// The text of an options file: the seven positional lines, each followed by CR LF; the 7th only
-// when a template is given.
-inline std::string OptionsFile(int autoCopy, int copyMode, int startStopKey, int copyKey, int zoom,
-                               const std::string& lastFormat, const std::string& customFormat = "") {
-    std::string text;
-    for (const std::string& line : {std::to_string(autoCopy), std::to_string(copyMode), std::to_string(startStopKey),
-                                    std::to_string(copyKey), std::to_string(zoom), lastFormat}) {
-        text += line + "\r\n";
-    }
-    if (!customFormat.empty()) text += customFormat + "\r\n";
-    return text;
-}
-
-// The lines of a file the program wrote (CR LF after each).
-inline std::vector<std::string> CrLfLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
-
-// The ten field texts of a colour, in the order R, G, B, H, S, L, HTML, DELPHI, VC, VB.
-inline std::vector<std::string> CodeTexts(COLORREF color) {
-    TColorCode code;
-    GetColorCode(color, code);
-    return {std::to_string(code.R),
-            std::to_string(code.G),
-            std::to_string(code.B),
-            code.H,
-            code.S,
-            code.L,
-            code.HTML,
-            code.DELPHI,
-            code.VC,
-            code.VB};
-}
-
-// Keeps the clipboard open on a window of our own, as a program in the middle of using it.
-class ClipboardHolder {
-public:
-    ClipboardHolder() {
-        m_window = CreateWindowExW(0, L"STATIC", L"clipboard holder", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
-        m_open = WaitUntil([this] { return OpenClipboard(m_window) != FALSE; }, 2000ms);
-    }
-    ~ClipboardHolder() {
-        Release();
-        DestroyWindow(m_window);
-    }
-    ClipboardHolder(const ClipboardHolder&) = delete;
-    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
-    bool Holding() const { return m_open; }
-    void Release() {
-        if (m_open) CloseClipboard();
-        m_open = false;
-    }
-
-private:
-    HWND m_window = nullptr;
-    bool m_open = false;
-};
-
-// The text the tests leave on the clipboard to see whether the program replaces it.
-constexpr const char* kSentinel = "left by the test";
-
-// The clipboard's text. Other programs (Wine's bridge to the X clipboard among them) open the
-// clipboard for a moment after each change, so opening it is tried again for a while.
-inline std::string ClipboardNow() {
-    std::optional<std::string> text;
-    WaitUntil([&] { return (text = ClipboardText()).has_value(); }, 2000ms);
-    return text.value_or("<no text on the clipboard>");
-}
-inline bool ClipboardShows(const std::string& text) {
-    return WaitUntil([&] { return ClipboardText() == text; });
-}
-inline bool PutSentinel() {
-    return WaitUntil([] { return SetClipboardText(kSentinel); }, 2000ms);
-}
 
 // A solid colour of the test's own on the screen, away from the picker window.
 constexpr RECT kSolidRect{100, 100, 300, 300};
@@ -144,7 +61,7 @@ protected:
     // A click on the magnifier in normal state picks white from its fresh image.
     void PickWhiteFromMagnifier() {
         Click(Panel(POINT{layout::kMagnifier.left + 5, layout::kMagnifier.top + 5}));
-        ASSERT_TRUE(WaitUntil([&] { return Fields() == CodeTexts(RGB(255, 255, 255)); }))
+        ASSERT_TRUE(WaitUntil([&] { return Fields() == ExpectedCodes(RGB(255, 255, 255)); }))
             << "the magnifier click did not show white";
     }
 
@@ -153,7 +70,7 @@ protected:
     // Moves over the solid colour and waits until the fields show it.
     void MoveOverSolid() {
         ASSERT_TRUE(MoveUntil(POINT{kSolidRect.left + 50, kSolidRect.top + 60},
-                              [&] { return Fields() == CodeTexts(kSolidColor); }))
+                              [&] { return Fields() == ExpectedCodes(kSolidColor); }))
             << "the fields do not follow the pointer; the HTML field shows \"" << Field(6) << "\"";
     }
 

@@ -83,7 +83,7 @@ TEST_F(CopyTest, EachCodeButtonCopiesItsOwnFieldAndBecomesTheCopyTarget) {
     PatternWindow solid(kSolidRect, [](int, int) { return kSolidColor; });
     Launch(OptionsFile(0, 0, 117, 118, 1, "G").c_str());
     ASSERT_NO_FATAL_FAILURE(PickSolid());
-    const std::vector<std::string> texts = CodeTexts(kSolidColor);
+    const std::vector<std::string> texts = ExpectedCodes(kSolidColor);
     ASSERT_TRUE(AllDistinctAndFilled(texts));
     for (size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE(layout::kFields[i].Format);
@@ -101,7 +101,7 @@ TEST_F(CopyTest, AClickChoosesAFieldWhileADoubleClickAndCtrlCCopyIt) {
     PatternWindow solid(kSolidRect, [](int, int) { return kSolidColor; });
     Launch();
     ASSERT_NO_FATAL_FAILURE(PickSolid());
-    const std::vector<std::string> texts = CodeTexts(kSolidColor);
+    const std::vector<std::string> texts = ExpectedCodes(kSolidColor);
     ASSERT_TRUE(AllDistinctAndFilled(texts));
     for (Route route : {Route::ClickThenCopy, Route::DoubleClick, Route::CtrlC}) {
         for (size_t i = 0; i < texts.size(); ++i) {

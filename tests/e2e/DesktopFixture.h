@@ -4,16 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "DialogDriver.h"
 #include "Fixture.h"
+#include "FocusWindow.h"
+#include "HotKeys.h"
+#include "OptionsDialog.h"
+#include "OptionsText.h"
 
 namespace e2e {
-
-constexpr std::uint16_t kF6 = 117;
-constexpr std::uint16_t kF7 = 118;
-constexpr std::uint16_t kCtrl = 0x4000;
-constexpr std::uint16_t kShift = 0x2000;
-constexpr std::uint16_t kAlt = 0x8000;
 
 class DesktopTest : public TinctoraTest {
 protected:
@@ -52,7 +49,7 @@ protected:
         EXPECT_TRUE(WaitUntil([&] {
             return IsWindowVisible(app->Window()) && IsWindowEnabled(app->Window()) && !Picking() && PanelInPlace();
         })) << "the picker window is not ready for a click";
-        ClickAt(Panel(button));
+        Click(Panel(button));
         HWND dialog = app->WaitForWindow(title);
         EXPECT_NE(dialog, nullptr) << "the dialog \"" << title << "\" did not appear";
         if (!dialog) return nullptr;
@@ -68,7 +65,7 @@ protected:
         return WaitUntil([&] { return !IsWindow(dialog); }) && ReturnedToMessageLoop(app->Window());
     }
 
-    std::string OptionsFile() const { return sandbox.ReadFile(L"tcr.ini").value_or("<no file>"); }
+    std::string StoredOptions() const { return sandbox.ReadFile(L"tcr.ini").value_or("<no file>"); }
 
     FocusWindow focus;
 };

@@ -3,19 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "CopyHelpers.h"
-#include "DialogDriver.h"
+#include "ArrowKeys.h"
+#include "ExpectedCodes.h"
 #include "Fixture.h"
 #include "PatternWindow.h"
+#include "Pictures.h"
 #include "ScreenReader.h"
 
 namespace e2e {
 namespace {
-
-constexpr RECT kLinesRect{100, 100, 400, 400};
-
-// One-pixel lines: odd columns are red, odd rows green, and blue changes along every line.
-COLORREF LineColor(int x, int y) { return RGB(x % 2 ? 255 : 0, y % 2 ? 255 : 0, (x * 16 + y * 3) & 0xFF); }
 
 class DpiTest : public TinctoraTest {
 protected:
@@ -49,7 +45,7 @@ protected:
 };
 
 TEST_F(DpiTest, ThePickerScalesAndPicksThePhysicalPixelUnderThePointer) {
-    PatternWindow pattern(kLinesRect, LineColor);
+    PatternWindow pattern(kPatternRect, LineColor);
     Launch();
     RECT window = app->WindowRect();
     EXPECT_EQ(window.right - window.left, Scale(128)) << "at " << dpi << " DPI";
@@ -64,43 +60,29 @@ TEST_F(DpiTest, ThePickerScalesAndPicksThePhysicalPixelUnderThePointer) {
                ScreenPixel(POINT{origin.x + right - 1, origin.y + row}) == RGB(240, 240, 240);
     })) << "the outline is not one pixel wide";
 
-    ClickAt(PanelAt(layout::kStartStop));
+    Click(PanelAt(layout::kStartStop));
     ASSERT_TRUE(WaitUntil([&] { return Picking(); })) << "Start did not enter picking mode";
-    POINT corner{kLinesRect.left + 1, kLinesRect.top + 1};
+    POINT corner{kPatternRect.left + 1, kPatternRect.top + 1};
     ASSERT_TRUE(WaitUntil([&] { return WindowFromPoint(corner) == app->Window(); }))
         << "the capture surface does not cover the screen";
 
     POINT at{150, 150};
-    auto screenPoint = [&] { return POINT{kLinesRect.left + at.x, kLinesRect.top + at.y}; };
-    auto showsPixel = [&] { return Fields() == CodeTexts(LineColor(at.x, at.y)); };
-    bool shown = false;
-    for (int attempt = 0; attempt < 10 && !shown; ++attempt) {
-        MovePointer(POINT{screenPoint().x + 1, screenPoint().y});
-        MovePointer(screenPoint());
-        shown = WaitUntil(showsPixel, 500ms);
-    }
-    ASSERT_TRUE(shown) << "the fields do not follow the pointer; HTML shows " << Fields()[6];
+    auto screenPoint = [&] { return POINT{kPatternRect.left + at.x, kPatternRect.top + at.y}; };
+    auto showsPixel = [&](POINT pixel) { return Fields() == ExpectedCodes(LineColor(pixel.x, pixel.y)); };
+    ASSERT_TRUE(MoveUntil(screenPoint(), [&] { return showsPixel(at); }))
+        << "the fields do not follow the pointer; HTML shows " << Fields()[6];
     // The keys go to a code field, so that every arrow key moves the pointer; a click there
     // leaves the pointer over the panel, so it goes back onto the lines first.
     ASSERT_TRUE(FocusOn(PanelAt(layout::kFields[6].Centre))) << "the code field did not take the keyboard focus";
     MovePointer(screenPoint());
     ASSERT_TRUE(WaitUntil([&] { return PointerAt(screenPoint()); }));
 
-    struct Step {
-        WORD Key;
-        bool Shift;
-        int Dx, Dy;
-    };
-    for (Step step : {Step{VK_RIGHT, false, 1, 0}, Step{VK_DOWN, false, 0, 1}, Step{VK_LEFT, false, -1, 0},
-                      Step{VK_UP, true, 0, -10}}) {
-        at = POINT{at.x + step.Dx, at.y + step.Dy};
-        SCOPED_TRACE(::testing::Message() << "to pattern pixel " << at.x << "," << at.y);
-        KeyPress(step.Key, false, step.Shift);
-        EXPECT_TRUE(WaitUntil(showsPixel)) << "HTML field shows " << Fields()[6];
-        EXPECT_TRUE(PointerAt(screenPoint()));
-    }
+    at = WalkWithArrowKeys(POINT{kPatternRect.left, kPatternRect.top}, at,
+                           {ArrowStep{VK_RIGHT, false, 1, 0}, ArrowStep{VK_DOWN, false, 0, 1},
+                            ArrowStep{VK_LEFT, false, -1, 0}, ArrowStep{VK_UP, true, 0, -10}},
+                           showsPixel, [&] { return Fields()[6]; });
 
-    ClickAt(screenPoint());
+    Click(screenPoint());
     ASSERT_TRUE(WaitUntil([&] { return !Picking(); })) << "the pick did not end";
     ASSERT_TRUE(app->Close());
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr char kDesignedHtml[] = "#1074C0";
 
 std::string IniWithKeys(std::uint16_t startStop, std::uint16_t copy) {
-    return "0\r\n0\r\n" + std::to_string(startStop) + "\r\n" + std::to_string(copy) + "\r\n1\r\nHTML\r\n";
+    return OptionsFile(0, 0, startStop, copy, 1, "HTML");
 }
 
 using HotKeyTest = DesktopTest;
@@ -46,7 +46,7 @@ TEST_F(HotKeyTest, TheKeysOfTheOptionsFileStartStopAndCopyWhileAnotherWindowHasT
 
 TEST_F(HotKeyTest, WhileTheWindowIsHiddenCopyLeavesItHiddenAndStartStopShowsItAndPicks) {
     Launch(IniWithKeys(kF6, kF7).c_str());
-    ClickAt(app->ClientToScreenPoint(layout::kMinImage.x, layout::kMinImage.y));
+    Click(app->ClientToScreenPoint(layout::kMinImage.x, layout::kMinImage.y));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(app->Window()); })) << "the window did not hide";
 
     DWORD sequence = MarkClipboard();

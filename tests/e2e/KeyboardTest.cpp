@@ -4,21 +4,19 @@
 #include <vector>
 
 #include "CopyHelpers.h"
-#include "DialogDriver.h"
+#include "OptionsDialog.h"
 #include "PatternWindow.h"
+#include "Pictures.h"
 
 namespace e2e {
 namespace {
-
-constexpr RECT kPatternRect{100, 100, 400, 400};
-COLORREF PatternColor(int x, int y) { return RGB((x * 5 + 17) & 0xFF, (y * 3 + 40) & 0xFF, (x + y * 7) & 0xFF); }
 
 class KeyboardTest : public TinctoraTest {
 protected:
     POINT PatternPoint(POINT at) const { return POINT{kPatternRect.left + at.x, kPatternRect.top + at.y}; }
     // Moves the pointer over a pattern pixel until the HTML field shows its code.
     void PickAt(POINT at) {
-        const std::string html = CodeTexts(PatternColor(at.x, at.y))[6];
+        const std::string html = HtmlCode(PatternColor(at.x, at.y));
         ASSERT_TRUE(MoveUntil(PatternPoint(at), [&] { return Field(6) == html; })) << "HTML field shows " << Field(6);
     }
     // Clicks Start and waits for the capture surface, with the picker in front to take keys.
@@ -99,15 +97,15 @@ TEST_F(KeyboardTest, EnterEndsAPickAsAClickDoesAndEscapeCancelsIt) {
     ASSERT_NO_FATAL_FAILURE(PickAt(first));
     DWORD sequence = GetClipboardSequenceNumber();
     ASSERT_NO_FATAL_FAILURE(PressUntilPickEnds(VK_RETURN));
-    EXPECT_TRUE(WaitForClipboard(sequence, CodeTexts(PatternColor(first.x, first.y))[6])) << "no automatic copy";
-    EXPECT_EQ(Fields(), CodeTexts(PatternColor(first.x, first.y)));
+    EXPECT_TRUE(WaitForClipboard(sequence, HtmlCode(PatternColor(first.x, first.y)))) << "no automatic copy";
+    EXPECT_EQ(Fields(), ExpectedCodes(PatternColor(first.x, first.y)));
 
     // Escape: no copy, and the codes and swatch of before Start again.
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(PickAt(second));
     sequence = GetClipboardSequenceNumber();
     ASSERT_NO_FATAL_FAILURE(PressUntilPickEnds(VK_ESCAPE));
-    EXPECT_EQ(Fields(), CodeTexts(PatternColor(first.x, first.y)));
+    EXPECT_EQ(Fields(), ExpectedCodes(PatternColor(first.x, first.y)));
     EXPECT_TRUE(ScreenShows(Panel(layout::kSwatch), PatternColor(first.x, first.y)));
     ASSERT_NO_FATAL_FAILURE(Barrier());
     EXPECT_EQ(GetClipboardSequenceNumber(), sequence) << "Escape copied";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Fixture.h"
+#include "OptionsText.h"
 
 namespace e2e {
 namespace {
@@ -41,11 +42,8 @@ protected:
     }
 
     HWND DroppedList() const {
-        return FindProcessWindow(app->ProcessId(), [](HWND window) {
-            wchar_t className[16];
-            GetClassNameW(window, className, 16);
-            return lstrcmpiW(className, L"ComboLBox") == 0;
-        });
+        return FindProcessWindow(app->ProcessId(),
+                                 [](HWND window) { return lstrcmpiW(ClassOf(window).c_str(), L"ComboLBox") == 0; });
     }
 
     std::string ListText() const { return app->TextAt(layout::kColorList.x, layout::kColorList.y); }
@@ -201,7 +199,7 @@ TEST_F(NamedColorTest, AFolderEmptyBinaryOrHugeFileGivesAMessageOrItsColours) {
 }
 
 TEST_F(NamedColorTest, ADoubleClickCopiesTheNameAndNothingElse) {
-    Launch("0\r\n0\r\n117\r\n118\r\n1\r\nVC\r\n");
+    Launch(OptionsFile(0, 0, 117, 118, 1, "VC").c_str());
     Choose(13);
     ASSERT_TRUE(WaitUntil([&] { return Shows("#008080"); }));
     // Wine's bridge to the X clipboard opens the clipboard for a moment after each change.

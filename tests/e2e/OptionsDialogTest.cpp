@@ -70,7 +70,7 @@ TEST_F(OptionsDialogTest, ShowsTheOptionsAndOKStoresExactlyWhatItShows) {
         dialog.ClickOK();
         ASSERT_TRUE(DialogClosed(dialog.Window()));
         ASSERT_TRUE(app->Close());
-        EXPECT_EQ(OptionsFile(), c.Stored);
+        EXPECT_EQ(StoredOptions(), c.Stored);
     }
 }
 
@@ -123,12 +123,12 @@ TEST_F(OptionsDialogTest, CancelAndTheCloseImageStoreNothingAndTheOldKeysGoOnWor
         again.ClickCancel();
         ASSERT_TRUE(DialogClosed(again.Window()));
         ASSERT_TRUE(app->Close());
-        EXPECT_EQ(OptionsFile(), kAutoCopyIni);
+        EXPECT_EQ(StoredOptions(), kAutoCopyIni);
     }
 }
 
 TEST_F(OptionsDialogTest, UntickingDisablesTheAutoCopyControlsAndOKKeepsTheirValues) {
-    Launch("1\r\n1\r\n117\r\n118\r\n1\r\nHTML\r\nabc\r\n");
+    Launch(OptionsFile(1, 1, 117, 118, 1, "HTML", "abc").c_str());
     OptionsDialog dialog = OpenOptions();
     ASSERT_TRUE(dialog.Open());
     const std::vector<HWND> following = {dialog.AutoCopyGroup(), dialog.CustomFormatRadio(), dialog.LastFormatRadio(),
@@ -174,11 +174,11 @@ TEST_F(OptionsDialogTest, UntickingDisablesTheAutoCopyControlsAndOKKeepsTheirVal
     again.ClickCancel();
     ASSERT_TRUE(DialogClosed(again.Window()));
     ASSERT_TRUE(app->Close());
-    EXPECT_EQ(OptionsFile(), "0\r\n1\r\n117\r\n118\r\n1\r\nHTML\r\nabc\r\n");
+    EXPECT_EQ(StoredOptions(), "0\r\n1\r\n117\r\n118\r\n1\r\nHTML\r\nabc\r\n");
 }
 
 TEST_F(OptionsDialogTest, OKStoresEveryChangeAndChangedKeysWorkAsSoonAsTheDialogCloses) {
-    Launch("0\r\n0\r\n117\r\n118\r\n1\r\nHTML\r\n");
+    Launch(OptionsFile(0, 0, 117, 118, 1, "HTML").c_str());
     OptionsDialog dialog = OpenOptions();
     ASSERT_TRUE(dialog.Open());
     dialog.ClickCheckBox();
@@ -217,7 +217,7 @@ TEST_F(OptionsDialogTest, OKStoresEveryChangeAndChangedKeysWorkAsSoonAsTheDialog
     ASSERT_TRUE(PressShortCut(kCtrl | VK_F8, [&] { return PickEndedNow(); }))
         << "the new start/stop key does not end the pick";
     ASSERT_TRUE(app->Close());
-    EXPECT_EQ(OptionsFile(), "1\r\n1\r\n16503\r\n16420\r\n1\r\nHTML\r\nab\r\n");
+    EXPECT_EQ(StoredOptions(), "1\r\n1\r\n16503\r\n16420\r\n1\r\nHTML\r\nab\r\n");
 }
 
 TEST_F(OptionsDialogTest, WhileOpenTheHotKeysAreOrdinaryKeysAndEnterAndEscapeDoNotCloseIt) {
@@ -262,14 +262,13 @@ TEST_F(OptionsDialogTest, WhileOpenTheHotKeysAreOrdinaryKeysAndEnterAndEscapeDoN
     PressShortCut(kF6);
     ASSERT_TRUE(PickEnded());
     ASSERT_TRUE(app->Close());
-    EXPECT_EQ(OptionsFile(), kAutoCopyIni);
+    EXPECT_EQ(StoredOptions(), kAutoCopyIni);
 }
 
 TEST_F(OptionsDialogTest, TabVisitsTheCheckBoxTheKeysTheSelectedRadioButtonAndTheEdit) {
     for (bool lastFormat : {false, true}) {
         SCOPED_TRACE(lastFormat ? "last copied format" : "custom format");
-        Launch(lastFormat ? "1\r\n1\r\n117\r\n118\r\n1\r\nHTML\r\nx\r\n"
-                          : "1\r\n0\r\n117\r\n118\r\n1\r\nHTML\r\nx\r\n");
+        Launch(OptionsFile(1, lastFormat ? 1 : 0, 117, 118, 1, "HTML", "x").c_str());
         OptionsDialog dialog = OpenOptions();
         ASSERT_TRUE(dialog.Open());
         struct Stop {
@@ -319,7 +318,7 @@ TEST_F(OptionsDialogTest, ClosingTheProgramWhileItIsOpenStoresTheOptionsOfBefore
     ASSERT_TRUE(WaitUntil([&] { return dialog.HotKeyValue(dialog.StartStopKey()) == kCtrlF8; }));
     ASSERT_TRUE(app->Close()) << "the program did not end with the dialog open";
     EXPECT_FALSE(IsWindow(dialog.Window()));
-    EXPECT_EQ(OptionsFile(), kAutoCopyIni);
+    EXPECT_EQ(StoredOptions(), kAutoCopyIni);
 }
 
 }  // namespace

@@ -5,51 +5,22 @@
 #include <thread>
 #include <vector>
 
+#include "ArrowKeys.h"
 #include "CopyHelpers.h"
 #include "PatternWindow.h"
+#include "Pictures.h"
 
 namespace e2e {
 namespace {
 
-constexpr RECT kPatternRect{100, 100, 400, 400};
-
-COLORREF PatternColor(int x, int y) { return RGB((x * 5 + 17) & 0xFF, (y * 3 + 40) & 0xFF, (x + y * 7) & 0xFF); }
 COLORREF OtherColor(int, int) { return RGB(200, 30, 90); }
-// One-pixel lines: odd columns are red, odd rows green, and blue changes along every line, so
-// each pixel near another has a colour of its own.
-COLORREF LineColor(int x, int y) { return RGB(x % 2 ? 255 : 0, y % 2 ? 255 : 0, (x * 16 + y * 3) & 0xFF); }
-
-// The colours shown in a screen rectangle, read in one go.
-std::vector<COLORREF> ScreenArea(RECT area) {
-    int width = area.right - area.left, height = area.bottom - area.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-    SelectObject(memory, previous);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    std::vector<std::uint32_t> bits(static_cast<size_t>(width) * height);
-    GetDIBits(memory, bitmap, 0, height, bits.data(), &info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    std::vector<COLORREF> colors;
-    for (std::uint32_t bgra : bits) colors.push_back(RGB((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF));
-    return colors;
-}
 
 class PickingTest : public TinctoraTest {
 protected:
     void StartPicking() { ClickStart(POINT{kPatternRect.left + 1, kPatternRect.top + 1}); }
     // Moves over a pattern pixel and waits until the HTML field shows its code.
     void PickAt(int x, int y, COLORREF (*colorAt)(int, int) = PatternColor) {
-        std::string html = CodeTexts(colorAt(x, y))[6];
+        std::string html = HtmlCode(colorAt(x, y));
         ASSERT_TRUE(MoveUntil(POINT{kPatternRect.left + x, kPatternRect.top + y}, [&] { return Field(6) == html; }))
             << "HTML field shows \"" << Field(6) << "\", not \"" << html << "\"";
     }
@@ -71,7 +42,7 @@ TEST_F(PickingTest, TheFieldsTheSwatchAndTheMagnifierFollowThePixelUnderThePoint
     for (POINT at : {POINT{10, 10}, POINT{150, 73}, POINT{290, 290}, POINT{0, 200}}) {
         SCOPED_TRACE(::testing::Message() << "pattern pixel " << at.x << "," << at.y);
         PickAt(at.x, at.y);
-        EXPECT_EQ(Fields(), CodeTexts(PatternColor(at.x, at.y)));
+        EXPECT_EQ(Fields(), ExpectedCodes(PatternColor(at.x, at.y)));
         EXPECT_TRUE(ScreenShows(Panel(layout::kSwatch), PatternColor(at.x, at.y)));
         // At zoom 1 the pointer's own pixel lies under the cross-hair's crossing; its neighbours show.
         EXPECT_TRUE(WaitUntil([&] { return MagnifierColors().count(PatternColor(at.x + 5, at.y + 5)) == 1; }))
@@ -98,7 +69,7 @@ TEST_F(PickingTest, TheFieldsTheSwatchAndTheMagnifierFollowThePixelUnderThePoint
     EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(app->ClientToScreenPoint(45, 1)) == RGB(0x0F, 0x6F, 0xAF); }));
     EXPECT_EQ(ScreenPixel(app->ClientToScreenPoint(0, 0)), 0u);
     // The fields keep the last colour.
-    EXPECT_EQ(Fields(), CodeTexts(PatternColor(20, 20)));
+    EXPECT_EQ(Fields(), ExpectedCodes(PatternColor(20, 20)));
     ASSERT_TRUE(app->Close());
 }
 
@@ -121,7 +92,7 @@ TEST_F(PickingTest, TheMagnifierShowsTheSquareOfTheZoom) {
     };
     for (Case zoom : {Case{20, 4}, Case{10, 10}, Case{9, 10}}) {
         SCOPED_TRACE(::testing::Message() << "zoom " << zoom.Zoom);
-        Launch(("0\r\n0\r\n117\r\n118\r\n" + std::to_string(zoom.Zoom) + "\r\n\r\n").c_str());
+        Launch(OptionsFile(0, 0, 117, 118, zoom.Zoom, "").c_str());
         ASSERT_NO_FATAL_FAILURE(StartPicking());
         std::set<COLORREF> expected;
         int half = zoom.Side / 2;
@@ -129,7 +100,7 @@ TEST_F(PickingTest, TheMagnifierShowsTheSquareOfTheZoom) {
             for (int x = 150 - half; x < 150 + half; ++x) expected.insert(PatternColor(x, y));
         }
         // Both at once: a move Wine reports late from the way there must not be what is judged.
-        const std::string html = CodeTexts(PatternColor(150, 150))[6];
+        const std::string html = HtmlCode(PatternColor(150, 150));
         EXPECT_TRUE(MoveUntil(POINT{kPatternRect.left + 150, kPatternRect.top + 150},
                               [&] { return Field(6) == html && MagnifierColors() == expected; }))
             << "HTML field shows \"" << Field(6) << "\" (expected \"" << html << "\"); the magnifier shows "
@@ -149,24 +120,12 @@ TEST_F(PickingTest, ArrowKeysMoveThePointerByOnePixelAndWithShiftByTen) {
     // there leaves the pointer over the panel, so it goes back onto the lines first.
     ASSERT_TRUE(FocusOn(Panel(layout::kFields[6].Centre))) << "the code field did not take the keyboard focus";
     PickAt(at.x, at.y, LineColor);
-    struct Step {
-        WORD Key;
-        bool Shift;
-        int Dx, Dy;
-    };
-    for (Step step : {Step{VK_RIGHT, false, 1, 0}, Step{VK_DOWN, false, 0, 1}, Step{VK_RIGHT, true, 10, 0},
-                      Step{VK_DOWN, true, 0, 10}, Step{VK_LEFT, false, -1, 0}, Step{VK_UP, false, 0, -1},
-                      Step{VK_LEFT, true, -10, 0}, Step{VK_UP, true, 0, -10}}) {
-        at = POINT{at.x + step.Dx, at.y + step.Dy};
-        SCOPED_TRACE(::testing::Message() << "to pattern pixel " << at.x << "," << at.y);
-        KeyPress(step.Key, false, step.Shift);
-        EXPECT_TRUE(WaitUntil([&] { return Fields() == CodeTexts(LineColor(at.x, at.y)); }))
-            << "HTML field shows " << Field(6);
-        POINT pointer{};
-        GetCursorPos(&pointer);
-        EXPECT_EQ(pointer.x, kPatternRect.left + at.x);
-        EXPECT_EQ(pointer.y, kPatternRect.top + at.y);
-    }
+    WalkWithArrowKeys(
+        POINT{kPatternRect.left, kPatternRect.top}, at,
+        {ArrowStep{VK_RIGHT, false, 1, 0}, ArrowStep{VK_DOWN, false, 0, 1}, ArrowStep{VK_RIGHT, true, 10, 0},
+         ArrowStep{VK_DOWN, true, 0, 10}, ArrowStep{VK_LEFT, false, -1, 0}, ArrowStep{VK_UP, false, 0, -1},
+         ArrowStep{VK_LEFT, true, -10, 0}, ArrowStep{VK_UP, true, 0, -10}},
+        [&](POINT pixel) { return Fields() == ExpectedCodes(LineColor(pixel.x, pixel.y)); }, [&] { return Field(6); });
 
     // With the zoom field focused, Up steps the zoom and the pointer stays; Left still moves it.
     ASSERT_TRUE(FocusOn(Panel(layout::kZoomEdit))) << "the zoom field did not take the keyboard focus";
@@ -246,7 +205,7 @@ TEST_F(PickingTest, OnABusyMachineEveryOnePixelMoveEndsWithThePixelUnderThePoint
         if (byKey) KeyPress(VK_RIGHT);
         else MovePointer(POINT{kPatternRect.left + at.x, kPatternRect.top + at.y});
         ASSERT_TRUE(WaitUntil(pointerThere)) << "the pointer is at " << PointerPlace().x << "," << PointerPlace().y;
-        const std::string html = CodeTexts(LineColor(at.x, at.y))[6];
+        const std::string html = HtmlCode(LineColor(at.x, at.y));
         EXPECT_TRUE(WaitUntil([&] { return Field(6) == html; }))
             << "the HTML field shows \"" << Field(6) << "\", not \"" << html << "\"";
     }
@@ -266,7 +225,7 @@ TEST_F(PickingTest, AMagnifierClickInNormalStatePicksFromTheFreshWhiteImage) {
     Launch();
     Click(Panel(POINT{layout::kMagnifier.left + 5, layout::kMagnifier.top + 5}));
     EXPECT_TRUE(WaitUntil([&] { return Field(6) == "#FFFFFF"; }));
-    EXPECT_EQ(Fields(), CodeTexts(RGB(255, 255, 255)));
+    EXPECT_EQ(Fields(), ExpectedCodes(RGB(255, 255, 255)));
     EXPECT_FALSE(Picking());
     EXPECT_TRUE(ScreenShows(Panel(layout::kSwatch), RGB(255, 255, 255)));
     ASSERT_TRUE(app->Close());

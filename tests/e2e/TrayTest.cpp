@@ -5,12 +5,14 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "DialogDriver.h"
 #include "Fixture.h"
+#include "FocusWindow.h"
+#include "OptionsText.h"
 
 namespace e2e {
 namespace {
@@ -239,18 +241,13 @@ TEST_F(TrayTest, ARightPressEndsTheProgramWithTheOptionsWrittenWhateverItIsDoing
 
 // The visible picker windows of every process.
 int PickerWindows() {
-    int count = 0;
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            if (IsWindowVisible(window) && WindowText(window) == "TCR") ++*reinterpret_cast<int*>(data);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count;
+    const std::vector<HWND> windows = TopLevelWindows(kAnyProcess);
+    return static_cast<int>(
+        std::count_if(windows.begin(), windows.end(), [](HWND window) { return WindowText(window) == "TCR"; }));
 }
 
 TEST_F(TrayTest, ASecondStartBringsTheRunningPickerForwardAndEndsACopyElsewhereRunsBeside) {
-    const std::string ini = "0\r\n0\r\n117\r\n118\r\n7\r\nHTML\r\n";
+    const std::string ini = OptionsFile(0, 0, 117, 118, 7, "HTML");
     Launch(ini.c_str());
     WaitForIcon();
     FocusWindow elsewhere;

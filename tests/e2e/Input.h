@@ -1,0 +1,25 @@
+#pragma once
+// Real input, as a person gives it: the pointer, its buttons and the keyboard.
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+
+namespace e2e {
+
+void MovePointer(POINT screenPoint);
+// A press or release that carries its point, so it cannot land where an earlier move left the pointer.
+void MouseButtonAt(POINT screenPoint, bool left, bool down);
+// A click whose press and release carry the point themselves. Under load Wine may still move the
+// pointer back to where an earlier move put it, after the move to this point and before the
+// press; a press that only follows a move can then land on the previous target.
+void Click(POINT screenPoint, bool left = true);
+void DoubleClick(POINT screenPoint);
+void KeyPress(WORD virtualKey, bool ctrl = false, bool shift = false, bool alt = false);
+
+// Presses the key of a shortcut word (bits 0 to 12) with its Shift, Ctrl and Alt, each of them
+// down before the key goes down. With `seen`, the modifiers are held until it holds (the program
+// has acted on the key); the result says whether it did within the deadline.
+bool PressShortCut(std::uint16_t shortCut, const std::function<bool()>& seen = {});
+
+}  // namespace e2e
