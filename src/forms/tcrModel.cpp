@@ -1,9 +1,6 @@
 #include "forms/tcrModel.h"
 
-bool Dragging = false;
-bool FirstMove = false;
-int DragStartX = 0;
-int DragStartY = 0;
+#include "ui/Application.h"
 
 namespace {
 constexpr TColor kClientColor = RGB(240, 240, 240);
@@ -21,6 +18,7 @@ TModelForm::TModelForm(TComponent* owner, std::string name)
       imgExit(this, "imgExit"),
       lblTitle(this, "lblTitle"),
       FlatHint1(this, "FlatHint1") {
+    Application.Fonts().FitTo(kTightestCaption, kTightestCaptionWidth);
     Caption = "#";
 
     pnlForm.SetParent(this);
@@ -80,23 +78,22 @@ void TModelForm::SetTitle(const std::string& caption, int left) {
 }
 
 void TModelForm::imgTitleBarMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
-    Dragging = true;
-    FirstMove = true;
+    m_dragging = true;
+    m_firstMove = true;
 }
 
 void TModelForm::imgTitleBarMouseMove(TObject*, TShiftState, int X, int Y) {
-    if (!Dragging) return;
+    if (!m_dragging) return;
     if (WindowState() == TWindowState::wsMaximized) return;
-    if (FirstMove) {
-        DragStartX = X;
-        DragStartY = Y;
-        FirstMove = false;
+    if (m_firstMove) {
+        m_dragStart = POINT{X, Y};
+        m_firstMove = false;
         return;
     }
-    SetLeft(Left() + X - DragStartX);
-    SetTop(Top() + Y - DragStartY);
+    SetLeft(Left() + X - m_dragStart.x);
+    SetTop(Top() + Y - m_dragStart.y);
 }
 
-void TModelForm::imgTitleBarMouseUp(TObject*, TMouseButton, TShiftState, int, int) { Dragging = false; }
+void TModelForm::imgTitleBarMouseUp(TObject*, TMouseButton, TShiftState, int, int) { m_dragging = false; }
 
 void TModelForm::imgExitClick(TObject*) { Close(); }

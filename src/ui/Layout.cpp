@@ -12,12 +12,6 @@
 #include "ui/Panel.h"
 
 namespace {
-template <typename Kind>
-Kind& Find(TComponent& form, const char* name) {
-    if (auto* found = dynamic_cast<Kind*>(form.FindComponent(name))) return *found;
-    throw std::logic_error(std::string("the layout names no such control: ") + name);
-}
-
 // The looks a kind of control can take; every control can show a hint.
 unsigned LooksOf(const TControl& control) {
     if (dynamic_cast<const TLabel*>(&control)) return lkFixedSize | lkBold | lkLink | lkShowHint;
@@ -60,13 +54,12 @@ void SetFirstText(TControl& control, const char* text) {
 }
 }  // namespace
 
-void ApplyLayout(TComponent& form, std::span<const TLayoutRow> rows) {
+void ApplyLayout(std::span<const TLayoutRow> rows) {
     for (const TLayoutRow& row : rows) {
-        auto& control = Find<TControl>(form, row.Name);
-        ApplyLook(control, row.Look);
-        control.SetParent(&Find<TWinControl>(form, row.Parent));
-        control.SetBounds(row.Left, row.Top, row.Width, row.Height);
-        if (row.Caption) SetFirstText(control, row.Caption);
-        if (row.Hint) control.Hint = row.Hint;
+        ApplyLook(row.Control, row.Look);
+        row.Control.SetParent(&row.Parent);
+        row.Control.SetBounds(row.Left, row.Top, row.Width, row.Height);
+        if (row.Caption) SetFirstText(row.Control, row.Caption);
+        if (row.Hint) row.Control.Hint = row.Hint;
     }
 }

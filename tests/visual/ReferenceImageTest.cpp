@@ -78,7 +78,8 @@ TEST_F(ReferenceImageTest, PickingOverAPatternAtZoomOneAndTwenty) {
         form->btnStartStop.Click();
         ASSERT_TRUE(PumpUntil([&] { return IsZoomed(form->Handle()) != FALSE; }));
         MovePointer(TestPattern::kPickPoint);
-        ASSERT_TRUE(PumpUntil([&] { return form->edtHTML.Text() == TestPattern::PickedHtml(); }));
+        ASSERT_TRUE(
+            PumpUntil([&] { return form->CodeRow(TCodeFormat::HTML).Field.Text() == TestPattern::PickedHtml(); }));
         EXPECT_TRUE(LooksLikeReference("picking-zoom" + std::to_string(zoom), panel));
         form->btnStartStop.Click();
         MovePointer(kRestingPoint);
