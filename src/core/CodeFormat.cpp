@@ -18,7 +18,7 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
-std::string_view FormatName(TCodeFormat Format) { return kNames[Index(Format)]; }
+std::string_view FormatName(TCodeFormat Format) { return kNames[FormatIndex(Format)]; }
 
 std::optional<TCodeFormat> FormatNamed(std::string_view Name) {
     for (TCodeFormat format : kCodeFormats) {

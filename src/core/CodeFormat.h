@@ -19,7 +19,8 @@ constexpr std::array<TCodeFormat, kCodeFormatCount> kCodeFormats{
     TCodeFormat::L, TCodeFormat::HTML, TCodeFormat::DELPHI, TCodeFormat::VC, TCodeFormat::VB,
 };
 
-constexpr std::size_t Index(TCodeFormat Format) { return static_cast<std::size_t>(Format); }
+// A format's place among the rows.
+constexpr std::size_t FormatIndex(TCodeFormat Format) { return static_cast<std::size_t>(Format); }
 
 // The name a format is stored under as the last copied format ("HTML", "DELPHI"), which is also
 // its token in a template after the "$".

@@ -23,13 +23,13 @@
 void TAboutForm::PlaceControls() {
     // The dialog as designed, top to bottom.
     const TLayoutRow rows[] = {
-        {imgIcon, Panel3, 64, 24, 32, 32},
-        {Label2, Panel3, 112, 33, 0, 13, TINCTORA_DISPLAY_NAME, lkBold},
-        {Label4, Panel3, 120, 80, 47, 13, "Web Site:", lkFixedSize},
-        {Label5, Panel3, 139, 99, 28, 13, "Email:", lkFixedSize},
-        {lblWebSite, Panel3, 176, 80, 0, 13, TINCTORA_WEB_CAPTION, lkLink},
-        {lblEmail, Panel3, 176, 99, 0, 13, TINCTORA_SUPPORT_ADDRESS, lkLink},
-        {bOK, Panel3, 75, 162, 96, 25, "OK"},
+        {imgIcon, pnlClient, 64, 24, 32, 32},
+        {Label2, pnlClient, 112, 33, 0, 13, TINCTORA_DISPLAY_NAME, lkBold},
+        {Label4, pnlClient, 120, 80, 47, 13, "Web Site:", lkFixedSize},
+        {Label5, pnlClient, 139, 99, 28, 13, "Email:", lkFixedSize},
+        {lblWebSite, pnlClient, 176, 80, 0, 13, TINCTORA_WEB_CAPTION, lkLink},
+        {lblEmail, pnlClient, 176, 99, 0, 13, TINCTORA_SUPPORT_ADDRESS, lkLink},
+        {bOK, pnlClient, 75, 162, 96, 25, "OK"},
     };
     ApplyLayout(rows);
 }

@@ -63,7 +63,7 @@ public:
     // The text composed for automatic copy at the last colour update.
     std::string AutoCopyText;
 
-    TCodeRow& CodeRow(TCodeFormat format) { return CodeRows[Index(format)]; }
+    TCodeRow& CodeRow(TCodeFormat format) { return CodeRows[FormatIndex(format)]; }
 
     void FormCreate(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);

@@ -47,6 +47,6 @@ void TMainForm::FormContextPopup(TObject*) {
         {"E&xit", [this] { imgExit.Click(); }},
     };
     POINT panelCorner{0, 0};
-    ClientToScreen(Panel3.Handle(), &panelCorner);
+    ClientToScreen(pnlClient.Handle(), &panelCorner);
     menu.PopupAtFocus(Handle(), panelCorner);
 }

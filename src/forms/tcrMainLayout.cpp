@@ -30,30 +30,30 @@ std::string Named(const char* kind, TCodeFormat format) { return kind + std::str
 void TMainForm::PlaceControls() {
     // The window as designed, top to bottom, with the code rows between the zoom and the "%" signs.
     const TLayoutRow aboveCodes[] = {
-        {imgHelp, Panel1, 63, 0, 19, 19, nullptr, lkShowHint, "Need Help? Please Click here!"},
-        {imgMin, Panel1, 84, 0, 19, 19, nullptr, lkShowHint, "Have a rest."},
-        {shpZoomFrame, Panel3, 11, 5, 103, 103},
-        {lblBox, Panel3, 12, 130, 101, 21, "", lkFixedSize},
-        {lblZoom, Panel3, 40, 113, 30, 13, "Zoom:", lkFixedSize},
-        {imgZoom, Panel3, 12, 6, 101, 101, nullptr, lkFixedSize},
-        {shpCrossAcross, Panel3, 43, 57, 41, 1},
-        {shpCrossDown, Panel3, 63, 37, 1, 41},
-        {pnlZoom, Panel3, 80, 112, 33, 16, nullptr, lkLowered},
+        {imgHelp, pnlTitleBar, 63, 0, 19, 19, nullptr, lkShowHint, "Need Help? Please Click here!"},
+        {imgMin, pnlTitleBar, 84, 0, 19, 19, nullptr, lkShowHint, "Have a rest."},
+        {shpZoomFrame, pnlClient, 11, 5, 103, 103},
+        {lblBox, pnlClient, 12, 130, 101, 21, "", lkFixedSize},
+        {lblZoom, pnlClient, 40, 113, 30, 13, "Zoom:", lkFixedSize},
+        {imgZoom, pnlClient, 12, 6, 101, 101, nullptr, lkFixedSize},
+        {shpCrossAcross, pnlClient, 43, 57, 41, 1},
+        {shpCrossDown, pnlClient, 63, 37, 1, 41},
+        {pnlZoom, pnlClient, 80, 112, 33, 16, nullptr, lkLowered},
         {edtZoom, pnlZoom, 1, 1, 18, 13, nullptr, lkBorderless | lkReadOnly},
         {udZoom, pnlZoom, 19, 1, 13, 13},
     };
     ApplyLayout(aboveCodes);
     PlaceCodeRows();
     const TLayoutRow belowCodes[] = {
-        {lblHPercent, Panel3, 105, 156, 8, 13, "%", lkFixedSize},
-        {lblSPercent, Panel3, 105, 172, 8, 13, "%", lkFixedSize},
-        {lblLPercent, Panel3, 105, 188, 8, 13, "%", lkFixedSize},
-        {lblColorName, Panel3, 11, 205, kTightestCaptionWidth, 13, kTightestCaption, lkFixedSize},
-        {cboList, Panel3, 12, 221, 101, 21},
-        {btnStartStop, Panel3, 15, 326, 96, 25, "Start"},
-        {btnCopy, Panel3, 15, 353, 96, 25, "Copy"},
-        {btnOpt, Panel3, 15, 380, 96, 25, "Option"},
-        {btnAbout, Panel3, 15, 407, 96, 25, "About"},
+        {lblHPercent, pnlClient, 105, 156, 8, 13, "%", lkFixedSize},
+        {lblSPercent, pnlClient, 105, 172, 8, 13, "%", lkFixedSize},
+        {lblLPercent, pnlClient, 105, 188, 8, 13, "%", lkFixedSize},
+        {lblColorName, pnlClient, 11, 205, kTightestCaptionWidth, 13, kTightestCaption, lkFixedSize},
+        {cboList, pnlClient, 12, 221, 101, 21},
+        {btnStartStop, pnlClient, 15, 326, 96, 25, "Start"},
+        {btnCopy, pnlClient, 15, 353, 96, 25, "Copy"},
+        {btnOpt, pnlClient, 15, 380, 96, 25, "Option"},
+        {btnAbout, pnlClient, 15, 407, 96, 25, "About"},
     };
     ApplyLayout(belowCodes);
 }
@@ -66,8 +66,8 @@ void TMainForm::PlaceCodeRows() {
         TCodeRow& row = CodeRow(design.Format);
         const std::string text = FormatText(swatch, design.Format);
         const TLayoutRow rows[] = {
-            {row.Button, Panel3, design.ButtonLeft, design.Top, design.ButtonWidth, 15, design.Caption},
-            {row.Frame, Panel3, design.FrameLeft, design.Top, design.FrameWidth, 16, nullptr, lkLowered},
+            {row.Button, pnlClient, design.ButtonLeft, design.Top, design.ButtonWidth, 15, design.Caption},
+            {row.Frame, pnlClient, design.FrameLeft, design.Top, design.FrameWidth, 16, nullptr, lkLowered},
             {row.Field, row.Frame, 1, 1, design.FrameWidth - 3, 13, text.c_str(), lkBorderless | lkReadOnly},
         };
         ApplyLayout(rows);

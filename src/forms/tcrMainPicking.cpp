@@ -78,8 +78,8 @@ void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
     lblBox.SetColor(color & 0xFFFFFF);
     // The magnifier and a swatch of a new colour are drawn at once rather than left to a paint
     // message, which costs more than the drawing itself.
-    Panel3.PaintNow(imgZoom.BoundsRect(), false);
-    if (newColor) Panel3.PaintNow(lblBox.BoundsRect(), true);
+    pnlClient.PaintNow(imgZoom.BoundsRect(), false);
+    if (newColor) pnlClient.PaintNow(lblBox.BoundsRect(), true);
     ShowColor(color);
 }
 

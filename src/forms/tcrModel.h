@@ -16,13 +16,13 @@ class TModelForm : public TForm {
 public:
     TModelForm(TComponent* owner, std::string name);
 
-    TPanel pnlForm;
-    TPanel Panel3;
-    TPanel Panel1;
-    TImage imgTitleBar;
-    TImage imgExit;
-    TLabel lblTitle;
-    TFlatHint FlatHint1;
+    TPanel pnlForm{this, "pnlForm"};
+    TPanel pnlClient{this, "pnlClient"};
+    TPanel pnlTitleBar{this, "pnlTitleBar"};
+    TImage imgTitleBar{this, "imgTitleBar"};
+    TImage imgExit{this, "imgExit"};
+    TLabel lblTitle{this, "lblTitle"};
+    TFlatHint HintLook{this, "HintLook"};
 
     void imgTitleBarMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void imgTitleBarMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);

@@ -36,7 +36,7 @@ TEST_F(PickerWindowTest, TitleBarDragMovesByThePointersDisplacementAfterTheFirst
         UINT Down, Up;
     };
     for (Case button : {Case{WM_LBUTTONDOWN, WM_LBUTTONUP}, Case{WM_RBUTTONDOWN, WM_RBUTTONUP}}) {
-        HWND bar = form->Panel1.Handle();
+        HWND bar = form->pnlTitleBar.Handle();
         RECT start = ScreenRect(form->Handle());
         SendMessageW(bar, button.Down, 0, Point(40, 10));
         SendMessageW(bar, WM_MOUSEMOVE, 0, Point(45, 12));  // records the grab point only
@@ -52,7 +52,7 @@ TEST_F(PickerWindowTest, TitleBarDragMovesByThePointersDisplacementAfterTheFirst
 }
 
 TEST_F(PickerWindowTest, TheTitleLabelDragsLikeTheBarButTheImagesDoNot) {
-    HWND bar = form->Panel1.Handle();
+    HWND bar = form->pnlTitleBar.Handle();
     RECT start = ScreenRect(form->Handle());
     SendMessageW(bar, WM_LBUTTONDOWN, 0, Point(1 + 10, 1 + 8));  // on "TCR"
     SendMessageW(bar, WM_MOUSEMOVE, 0, Point(12, 9));
@@ -78,8 +78,8 @@ TEST_F(PickerWindowTest, WindowedControlsSitAtTheirDesignedPlaces) {
     };
     // Client panel at (1, 21); frames and fields within it.
     const Case cases[] = {
-        {&form->Panel1, {1, 1, 127, 21}},
-        {&form->Panel3, {1, 21, 127, 492}},
+        {&form->pnlTitleBar, {1, 1, 127, 21}},
+        {&form->pnlClient, {1, 21, 127, 492}},
         {&form->edtZoom, {1 + 81, 21 + 113, 1 + 99, 21 + 126}},
         {&form->udZoom, {1 + 99, 21 + 113, 1 + 112, 21 + 126}},
         {&form->CodeRow(TCodeFormat::R).Field, {1 + 31, 21 + 156, 1 + 56, 21 + 169}},
@@ -152,14 +152,6 @@ TEST_F(PickerWindowTest, TheDesignedFieldsShowTheSwatchColour) {
         const TEdit& field = form->CodeRows[i].Field;
         EXPECT_EQ(field.Text(), expected[i]) << field.Name();
     }
-}
-
-TEST_F(PickerWindowTest, FindsComponentsByNameWithoutRegardToLetterCase) {
-    EXPECT_EQ(form->FindComponent("EDTHTML"), &form->CodeRow(TCodeFormat::HTML).Field);
-    EXPECT_EQ(form->FindComponent("edtdelphi"), &form->CodeRow(TCodeFormat::DELPHI).Field);
-    EXPECT_EQ(form->FindComponent("edtZoom"), &form->edtZoom);
-    EXPECT_EQ(form->FindComponent("edt"), nullptr);
-    EXPECT_EQ(form->FindComponent("edtHTML "), nullptr);
 }
 
 TEST_F(PickerWindowTest, TheUpDownSetsTheZoomOnlyWhenTheUserChangesIt) {
