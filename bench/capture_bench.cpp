@@ -187,7 +187,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "picking mode did not start\n");
         return 1;
     }
-    CaptureFloor floor(width, height, reinterpret_cast<HFONT>(SendMessageW(form->edtR.Handle(), WM_GETFONT, 0, 0)));
+    CaptureFloor floor(
+        width, height,
+        reinterpret_cast<HFONT>(SendMessageW(form->CodeRow(TCodeFormat::R).Field.Handle(), WM_GETFONT, 0, 0)));
 
     int half = width / 2;
     // Moves that land on new colours (the pattern) and moves over one plain colour: below the
@@ -251,7 +253,7 @@ int main(int argc, char** argv) {
     }
     std::printf("  (floor alone: ten texts set on plain EDITs  %9.1f)\n", Median(tenEdits));
     std::printf("  zoom 1, 100,000-token template      %9.1f   (%zu characters composed)\n", withTemplate,
-                AutoCopyText.size());
+                form->AutoCopyText.size());
 
     form->btnStartStop.Click();
     return 0;

@@ -5,9 +5,6 @@
 
 #include <string>
 
-// Replaces every occurrence of Token in S with Value, comparing case-sensitively.
-void ReplaceAll(std::string& S, const std::string& Token, const std::string& Value);
-
 // Expands the automatic-copy template for one colour into AutoCopyText. With automatic copy off
 // AutoCopyText is left as it is. The template is "$" + LastFormat in the last-copied-format mode
 // (CopyMode not 0), otherwise CustomFormat.

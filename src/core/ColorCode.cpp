@@ -63,12 +63,6 @@ void SetHexText(std::string& Target, std::string_view Prefix, const char* Digits
 
 }  // namespace
 
-std::string ByteToHex(std::uint8_t Value) {
-    char digits[2];
-    PutHex(digits, Value);
-    return std::string(digits, 2);
-}
-
 void RGBToHSLFractions(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue, double& H, double& S, double& L) {
     const auto& fractions = ComponentFractions();
     const TFraction& r = fractions[Red];

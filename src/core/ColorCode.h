@@ -17,9 +17,6 @@ struct TColorCode {
     std::string VB;
 };
 
-// Two upper-case hex digits: 5 gives "05", 255 gives "FF".
-std::string ByteToHex(std::uint8_t Value);
-
 // Hue, saturation and lightness as fractions: H in [0, 1), S and L in [0, 1].
 void RGBToHSLFractions(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue, double& H, double& S, double& L);
 

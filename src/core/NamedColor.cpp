@@ -2,15 +2,8 @@
 
 #include "core/Error.h"
 #include "core/IntText.h"
-#include "core/TextLines.h"
 
 #include <utility>
-
-std::vector<std::string> ReadColorListText(std::string_view Text) {
-    LineSplitter splitter(kColorLinesUsed);
-    splitter.Add(Text);
-    return splitter.Finish();
-}
 
 std::uint32_t NamedColorValue(const std::vector<std::string>& ColorList, int Index) {
     if (Index < 0 || static_cast<std::size_t>(Index) >= ColorList.size()) throw ListIndexError(Index);

@@ -3,14 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The list has sixteen names: the file is read no further than its 16th line.
 constexpr std::size_t kColorLinesUsed = 16;
-
-// The lines of the named-colour file, one RRGGBB colour a line, the first sixteen only.
-std::vector<std::string> ReadColorListText(std::string_view Text);
 
 // The colour value 0x00BBGGRR of line Index of the list. Throws EError for an index the list
 // does not have and for a line that is not exactly six hex digits. The list is not changed.

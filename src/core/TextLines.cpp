@@ -2,12 +2,6 @@
 
 #include <utility>
 
-std::vector<std::string> SplitLines(std::string_view Text) {
-    LineSplitter splitter;
-    splitter.Add(Text);
-    return splitter.Finish();
-}
-
 LineSplitter::LineSplitter(std::size_t MaxLines) : m_maxLines(MaxLines) {
     if (m_maxLines == 0) m_done = true;
 }

@@ -6,14 +6,11 @@
 #include <string_view>
 #include <vector>
 
-// Splits a text file's contents into lines. A line ends at CR LF, a lone CR or a lone LF (so LF CR
-// is two line ends); text after the last line end is a last line, a line end at the very end adds
-// no empty line, and a NUL byte ends the text. Lines are not trimmed.
-std::vector<std::string> SplitLines(std::string_view Text);
-
-// The same split for a text that arrives in pieces (a file read in chunks), keeping only the
-// first MaxLines lines: once it has them, or has met a NUL, it asks for no more text, so a huge
-// file costs no more than the lines that are used.
+// Splits a text file's contents into lines as they arrive in pieces (a file read in chunks). A line
+// ends at CR LF, a lone CR or a lone LF (so LF CR is two line ends); text after the last line end
+// is a last line, a line end at the very end adds no empty line, and a NUL byte ends the text.
+// Lines are not trimmed. Only the first MaxLines lines are kept: once it has them, or has met a
+// NUL, it asks for no more text, so a huge file costs no more than the lines that are used.
 class LineSplitter {
 public:
     explicit LineSplitter(std::size_t MaxLines = std::numeric_limits<std::size_t>::max());

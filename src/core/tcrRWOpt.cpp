@@ -2,7 +2,6 @@
 
 #include "core/Error.h"
 #include "core/IntText.h"
-#include "core/TextLines.h"
 
 #include <algorithm>
 
@@ -32,12 +31,6 @@ TOptions DefaultOptions() {
     defaults.StartStopKey = kKeyF6;
     defaults.CopyKey = kKeyF7;
     return defaults;
-}
-
-void ReadOptionsText(std::string_view Text, TOptions& Target) {
-    LineSplitter splitter(kOptionsLinesUsed);
-    splitter.Add(Text);
-    ReadOptionsLines(splitter.Finish(), Target);
 }
 
 void ReadOptionsLines(const std::vector<std::string>& Lines, TOptions& Target) {

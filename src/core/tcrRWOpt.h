@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // Everything the program remembers between runs.
@@ -32,8 +31,6 @@ constexpr std::size_t kOptionsLinesUsed = 7;
 // A missing line or a bad integer throws EError; the fields taken before it keep their new values.
 // CustomFormat is taken only when the file has a 7th line. Zoom is stored as read (see ClampZoom).
 void ReadOptionsLines(const std::vector<std::string>& Lines, TOptions& Target);
-// The same for the file's whole text.
-void ReadOptionsText(std::string_view Text, TOptions& Target);
 
 // The options file's text: each line followed by CR LF, the 7th only when CustomFormat is not empty.
 std::string WriteOptionsText(const TOptions& Source);

@@ -20,33 +20,26 @@
 #define TINCTORA_SUPPORT_ADDRESS "support@tinctora.example.org"
 #endif
 
-namespace {
-// The dialog as designed, top to bottom.
-constexpr TLayoutRow kLayout[] = {
-    {"imgIcon", "Panel3", 64, 24, 32, 32},
-    {"Label2", "Panel3", 112, 33, 0, 13, TINCTORA_DISPLAY_NAME, lkBold},
-    {"Label4", "Panel3", 120, 80, 47, 13, "Web Site:", lkFixedSize},
-    {"Label5", "Panel3", 139, 99, 28, 13, "Email:", lkFixedSize},
-    {"lblWebSite", "Panel3", 176, 80, 0, 13, TINCTORA_WEB_CAPTION, lkLink},
-    {"lblEmail", "Panel3", 176, 99, 0, 13, TINCTORA_SUPPORT_ADDRESS, lkLink},
-    {"bOK", "Panel3", 75, 162, 96, 25, "OK"},
-};
-}  // namespace
+void TAboutForm::PlaceControls() {
+    // The dialog as designed, top to bottom.
+    const TLayoutRow rows[] = {
+        {imgIcon, pnlClient, 64, 24, 32, 32},
+        {Label2, pnlClient, 112, 33, 0, 13, TINCTORA_DISPLAY_NAME, lkBold},
+        {Label4, pnlClient, 120, 80, 47, 13, "Web Site:", lkFixedSize},
+        {Label5, pnlClient, 139, 99, 28, 13, "Email:", lkFixedSize},
+        {lblWebSite, pnlClient, 176, 80, 0, 13, TINCTORA_WEB_CAPTION, lkLink},
+        {lblEmail, pnlClient, 176, 99, 0, 13, TINCTORA_SUPPORT_ADDRESS, lkLink},
+        {bOK, pnlClient, 75, 162, 96, 25, "OK"},
+    };
+    ApplyLayout(rows);
+}
 
-TAboutForm::TAboutForm()
-    : TModelForm(nullptr, "AboutForm"),
-      imgIcon(this, "imgIcon"),
-      Label2(this, "Label2"),
-      Label4(this, "Label4"),
-      Label5(this, "Label5"),
-      lblWebSite(this, "lblWebSite"),
-      lblEmail(this, "lblEmail"),
-      bOK(this, "bOK") {
+TAboutForm::TAboutForm() : TModelForm(nullptr, "AboutForm") {
     SetPixelPosition(289, 204);
     SetFrameSize(389, 230);
     SetTitle("About", 181);
 
-    ApplyLayout(*this, kLayout);
+    PlaceControls();
     lblWebSite.OnClick = [this](TObject* s) { lblWebSiteClick(s); };
     lblEmail.OnClick = [this](TObject* s) { lblEmailClick(s); };
     bOK.OnClick = [this](TObject* s) { bOKClick(s); };

@@ -8,13 +8,13 @@ class TAboutForm : public TModelForm {
 public:
     TAboutForm();
 
-    TImage imgIcon;
-    TLabel Label2;
-    TLabel Label4;
-    TLabel Label5;
-    TLabel lblWebSite;
-    TLabel lblEmail;
-    TTransparentButton bOK;
+    TImage imgIcon{this, "imgIcon"};
+    TLabel Label2{this, "Label2"};
+    TLabel Label4{this, "Label4"};
+    TLabel Label5{this, "Label5"};
+    TLabel lblWebSite{this, "lblWebSite"};
+    TLabel lblEmail{this, "lblEmail"};
+    TTransparentButton bOK{this, "bOK"};
 
     void FormCreate(TObject* Sender);
     void FormKeyPress(TObject* Sender, char& Key);
@@ -22,4 +22,8 @@ public:
     void lblWebSiteClick(TObject* Sender);
     void lblEmailClick(TObject* Sender);
     void FormHelp(TObject* Sender);
+
+private:
+    // Puts every control at its designed place with its first text and looks.
+    void PlaceControls();
 };

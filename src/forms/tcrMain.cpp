@@ -1,4 +1,4 @@
-// The picker window's life: its global state, the creation steps, the close steps and the
+// The picker window's life: the creation steps, the close steps and the
 // messages it handles itself. The layout is in tcrMainLayout.cpp; picking, copying and the
 // desktop (hot keys, notification icon, dialogs) each have a file of their own.
 #include "forms/tcrMain.h"
@@ -8,13 +8,6 @@
 #include "sys/SingleInstance.h"
 #include "ui/Application.h"
 #include "ui/Screen.h"
-
-TMainForm* MainForm = nullptr;
-TEdit* CopyTarget = nullptr;
-int ZoomPointX = 0;
-int ZoomPointY = 0;
-std::string AutoCopyText;
-bool TrayBusy = false;
 
 namespace {
 constexpr int kPickCursor = 1;
@@ -26,7 +19,7 @@ void TMainForm::FormCreate(TObject*) {
     RunStep([this] { AddTrayIcon(); });
     RunStep([] { ReadOptions(); });
     udZoom.SetPosition(static_cast<std::int16_t>(Options.Zoom));
-    CopyTarget = dynamic_cast<TEdit*>(FindComponent("edt" + Options.LastFormat));
+    CopyTarget = FormatNamed(Options.LastFormat);
     RunStep([this] { RegisterHotKeys(); });
     RunStep([this] { LoadColorList(); });
     RunStep([this] {

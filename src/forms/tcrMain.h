@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/CodeFormat.h"
 #include "forms/tcrModel.h"
 #include "sys/ScreenImage.h"
 #include "sys/SysHotKey.h"
@@ -18,70 +20,50 @@
 #include "ui/TransparentButton.h"
 #include "ui/UpDown.h"
 
-// Last pointer position over the magnifier, in the magnifier picture's coordinates.
-extern int ZoomPointX;
-extern int ZoomPointY;
-// The text composed for automatic copy at the last colour update.
-extern std::string AutoCopyText;
-// True only while a message from the notification icon is being handled.
-extern bool TrayBusy;
+// One row of the code fields: the button that copies its code, the sunken frame and the field.
+struct TCodeRow {
+    TCodeRow(TComponent* owner, TCodeFormat format);
+
+    const TCodeFormat Format;
+    TFlatButton Button;
+    TPanel Frame;
+    TEdit Field;
+};
 
 // The picker window: magnifier, swatch, the ten code fields, the named colours and the commands.
 class TMainForm : public TModelForm {
 public:
     TMainForm();
-    ~TMainForm() override;
 
-    TImage imgHelp;
-    TImage imgMin;
-    TShape Shape3;
-    TLabel lblBox;
-    TLabel Label5;
-    TImage imgZoom;
-    TShape Shape1;
-    TShape Shape2;
-    TPanel Panel4;
-    TEdit edtZoom;
-    TUpDown udZoom;
-    TFlatButton btnR;
-    TPanel pnlR;
-    TEdit edtR;
-    TFlatButton btnG;
-    TPanel pnlG;
-    TEdit edtG;
-    TFlatButton btnB;
-    TPanel pnlB;
-    TEdit edtB;
-    TFlatButton btnH;
-    TPanel pnlH;
-    TEdit edtH;
-    TFlatButton btnS;
-    TPanel pnlS;
-    TEdit edtS;
-    TFlatButton btnL;
-    TPanel pnlL;
-    TEdit edtL;
-    TFlatButton btnHTML;
-    TPanel pnlHTML;
-    TEdit edtHTML;
-    TFlatButton btnDELPHI;
-    TPanel pnlDELPHI;
-    TEdit edtDELPHI;
-    TFlatButton btnVC;
-    TPanel pnlVC;
-    TEdit edtVC;
-    TFlatButton btnVB;
-    TPanel pnlVB;
-    TEdit edtVB;
-    TLabel Label14;
-    TLabel Label15;
-    TLabel Label16;
-    TLabel Label9;
-    TFlatComboBox cboList;
-    TTransparentButton btnStartStop;
-    TTransparentButton btnCopy;
-    TTransparentButton btnOpt;
-    TTransparentButton btnAbout;
+    TImage imgHelp{this, "imgHelp"};
+    TImage imgMin{this, "imgMin"};
+    TShape shpZoomFrame{this, "shpZoomFrame"};
+    TLabel lblBox{this, "lblBox"};
+    TLabel lblZoom{this, "lblZoom"};
+    TImage imgZoom{this, "imgZoom"};
+    TShape shpCrossAcross{this, "shpCrossAcross"};
+    TShape shpCrossDown{this, "shpCrossDown"};
+    TPanel pnlZoom{this, "pnlZoom"};
+    TEdit edtZoom{this, "edtZoom"};
+    TUpDown udZoom{this, "udZoom"};
+    // In the order of the formats.
+    std::array<TCodeRow, kCodeFormatCount> CodeRows = MakeCodeRows(this);
+    TLabel lblHPercent{this, "lblHPercent"};
+    TLabel lblSPercent{this, "lblSPercent"};
+    TLabel lblLPercent{this, "lblLPercent"};
+    TLabel lblColorName{this, "lblColorName"};
+    TFlatComboBox cboList{this, "cboList"};
+    TTransparentButton btnStartStop{this, "btnStartStop"};
+    TTransparentButton btnCopy{this, "btnCopy"};
+    TTransparentButton btnOpt{this, "btnOpt"};
+    TTransparentButton btnAbout{this, "btnAbout"};
+
+    // The code field that Copy reads; none until one is chosen.
+    std::optional<TCodeFormat> CopyTarget;
+    // The text composed for automatic copy at the last colour update.
+    std::string AutoCopyText;
+
+    TCodeRow& CodeRow(TCodeFormat format) { return CodeRows[FormatIndex(format)]; }
 
     void FormCreate(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
@@ -116,8 +98,6 @@ public:
     void ClearCodes();
     // Keyboard and screen reader
     void FormContextPopup(TObject* Sender);
-    // The ten code fields in the order the colour fills them.
-    std::array<TEdit*, 10> CodeFields();
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -125,13 +105,6 @@ protected:
     void PaintBackground(HDC dc, const RECT& client) override;
 
 private:
-    // The designed place and first text of one row of the code buttons and fields.
-    struct CodeRowLayout {
-        const char* Caption;
-        int ButtonLeft, ButtonWidth, Top, FrameLeft, FrameWidth;
-        const char* DesignedText;
-    };
-    static const std::array<CodeRowLayout, 10> kCodeRows;
     static constexpr int kMagnifierSize = 101;
     static constexpr UINT kTrayMessage = WM_USER + 100;
 
@@ -143,7 +116,13 @@ private:
         std::string AutoCopyText;
     };
 
+    static std::array<TCodeRow, kCodeFormatCount> MakeCodeRows(TComponent* owner);
+    // Puts every control at its designed place with its first text and looks.
+    void PlaceControls();
+    void PlaceCodeRows();
     void BindHandlers();
+    // The format of a code row's field or button; none for any other control.
+    std::optional<TCodeFormat> FormatOf(const TObject* control) const;
     // Names and values for screen readers, F1 and the command menu.
     void SetUpAccessibility();
     // Tells screen readers the colour now shown: the ten codes and the swatch.
@@ -152,7 +131,6 @@ private:
     void LeavePickingMode();
     // Ends the pick without the automatic copy, showing the codes of before Start again.
     void CancelPicking();
-    void SetUpCodeRow(TFlatButton& button, TPanel& frame, TEdit& field, const CodeRowLayout& row);
     // Puts the automatic-copy text on the clipboard when automatic copy is on.
     void CopyAutomatically();
     void AddTrayIcon();
@@ -176,12 +154,12 @@ private:
     std::uint32_t m_codesColor = 0;
     ShownBeforeStart m_shownBeforeStart{};
     bool m_closed = false;
+    // True only while a message from the notification icon is being handled.
+    bool m_trayBusy = false;
+    // Last pointer position over the magnifier, in the magnifier picture's coordinates.
+    POINT m_zoomPoint{};
     TTrayIcon m_trayIcon;
     TSysHotKey m_startStopKey;
     TSysHotKey m_copyKey;
     std::vector<std::string> ColorList;
 };
-
-extern TMainForm* MainForm;
-// The code field that Copy reads; empty until one is chosen.
-extern TEdit* CopyTarget;

@@ -8,13 +8,10 @@
 
 void TMainForm::SetUpAccessibility() {
     // A field is named after its code button, the zoom and the colour list after their labels.
-    const std::array<TFlatButton*, 10> buttons{&btnR, &btnG,    &btnB,      &btnH,  &btnS,
-                                               &btnL, &btnHTML, &btnDELPHI, &btnVC, &btnVB};
-    const std::array<TEdit*, 10> fields = CodeFields();
-    for (size_t i = 0; i < fields.size(); ++i) fields[i]->SetAccessibleName(buttons[i]->Caption());
-    edtZoom.SetAccessibleName(Label5.Caption());
-    udZoom.SetAccessibleName(Label5.Caption());
-    cboList.SetAccessibleName(Label9.Caption());
+    for (TCodeRow& row : CodeRows) row.Field.SetAccessibleName(row.Button.Caption());
+    edtZoom.SetAccessibleName(lblZoom.Caption());
+    udZoom.SetAccessibleName(lblZoom.Caption());
+    cboList.SetAccessibleName(lblColorName.Caption());
 
     lblBox.SetAccessibleRole(TAccessibleRole::Graphic);
     lblBox.SetAccessibleName("Colour");
@@ -32,7 +29,7 @@ void TMainForm::SetUpAccessibility() {
 }
 
 void TMainForm::AnnounceColor() {
-    for (TEdit* field : CodeFields()) NotifyAccessible(*field, EVENT_OBJECT_VALUECHANGE);
+    for (TCodeRow& row : CodeRows) NotifyAccessible(row.Field, EVENT_OBJECT_VALUECHANGE);
     NotifyAccessible(lblBox, EVENT_OBJECT_VALUECHANGE);
 }
 
@@ -50,6 +47,6 @@ void TMainForm::FormContextPopup(TObject*) {
         {"E&xit", [this] { imgExit.Click(); }},
     };
     POINT panelCorner{0, 0};
-    ClientToScreen(Panel3.Handle(), &panelCorner);
+    ClientToScreen(pnlClient.Handle(), &panelCorner);
     menu.PopupAtFocus(Handle(), panelCorner);
 }

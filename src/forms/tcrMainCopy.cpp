@@ -14,15 +14,16 @@ void TMainForm::CopyAutomatically() {
     if (Options.AutoCopy) PutTextOnClipboard(AutoCopyText, Application.Handle());
 }
 
-void TMainForm::edtHTMLClick(TObject* Sender) { CopyTarget = dynamic_cast<TEdit*>(Sender); }
+void TMainForm::edtHTMLClick(TObject* Sender) { CopyTarget = FormatOf(Sender); }
 
 void TMainForm::edtHTMLDblClick(TObject* Sender) {
-    CopyTarget = dynamic_cast<TEdit*>(Sender);
+    CopyTarget = FormatOf(Sender);
     if (CopyTarget) {
-        CopyTarget->SelectAll();
+        TEdit& field = CodeRow(*CopyTarget).Field;
+        field.SelectAll();
         // Until the button is released the field would follow the pointer to extend its
         // selection: a hand that moves on release would leave only part of the text selected.
-        if (GetCapture() == CopyTarget->Handle()) ReleaseCapture();
+        if (GetCapture() == field.Handle()) ReleaseCapture();
     }
     btnCopy.Click();
 }
@@ -30,14 +31,13 @@ void TMainForm::edtHTMLDblClick(TObject* Sender) {
 void TMainForm::edtHTMLKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
     std::uint8_t low = static_cast<std::uint8_t>(Key & 0xFF);
     if ((Shift & ssCtrl) && (low == 0x43 || low == 0x63)) {
-        CopyTarget = dynamic_cast<TEdit*>(Sender);
+        CopyTarget = FormatOf(Sender);
         btnCopy.Click();
     }
 }
 
 void TMainForm::btnHTMLClick(TObject* Sender) {
-    const std::string& name = static_cast<TComponent*>(Sender)->Name();
-    CopyTarget = dynamic_cast<TEdit*>(FindComponent("edt" + name.substr(3)));
+    CopyTarget = FormatOf(Sender);
     btnCopy.Click();
 }
 
@@ -47,8 +47,8 @@ void TMainForm::btnCopyClick(TObject*) {
         MessageBeep(MB_OK);
         return;
     }
-    PutTextOnClipboard(CopyTarget->Text(), Application.Handle());
-    Options.LastFormat = CopyTarget->Name().substr(3);
+    PutTextOnClipboard(CodeRow(*CopyTarget).Field.Text(), Application.Handle());
+    Options.LastFormat = FormatName(*CopyTarget);
 }
 
 void TMainForm::LoadColorList() {

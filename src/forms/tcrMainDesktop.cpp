@@ -73,9 +73,9 @@ void TMainForm::AddTrayIcon() {
 void TMainForm::RemoveTrayIcon() { m_trayIcon.Remove(); }
 
 LRESULT TMainForm::HandleTrayMessage(LPARAM lParam) {
-    if (TrayBusy) return 1;
-    TrayBusy = true;
-    ScopeExit clearBusy([] { TrayBusy = false; });
+    if (m_trayBusy) return 1;
+    m_trayBusy = true;
+    ScopeExit clearBusy([this] { m_trayBusy = false; });
     switch (static_cast<UINT>(lParam)) {
         case WM_LBUTTONDOWN:
             Show();

@@ -78,8 +78,8 @@ void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
     lblBox.SetColor(color & 0xFFFFFF);
     // The magnifier and a swatch of a new colour are drawn at once rather than left to a paint
     // message, which costs more than the drawing itself.
-    Panel3.PaintNow(imgZoom.BoundsRect(), false);
-    if (newColor) Panel3.PaintNow(lblBox.BoundsRect(), true);
+    pnlClient.PaintNow(imgZoom.BoundsRect(), false);
+    if (newColor) pnlClient.PaintNow(lblBox.BoundsRect(), true);
     ShowColor(color);
 }
 
@@ -144,12 +144,12 @@ void TMainForm::udZoomClick(TObject*) {
 
 void TMainForm::imgZoomMouseMove(TObject*, TShiftState, int X, int Y) {
     // At another DPI the image is drawn larger than its picture; points are kept in picture pixels.
-    ZoomPointX = MulDiv(X, kMagnifierSize, imgZoom.PixelWidth());
-    ZoomPointY = MulDiv(Y, kMagnifierSize, imgZoom.PixelHeight());
+    m_zoomPoint.x = MulDiv(X, kMagnifierSize, imgZoom.PixelWidth());
+    m_zoomPoint.y = MulDiv(Y, kMagnifierSize, imgZoom.PixelHeight());
 }
 
 void TMainForm::imgZoomClick(TObject*) {
-    COLORREF pixel = GetPixel(imgZoom.Canvas(), ZoomPointX, ZoomPointY);
+    COLORREF pixel = GetPixel(imgZoom.Canvas(), m_zoomPoint.x, m_zoomPoint.y);
     std::uint32_t color = pixel == CLR_INVALID ? 0xFFFFFFFF : pixel;
     lblBox.SetColor(color & 0xFFFFFF);
     ShowColor(color);
@@ -160,22 +160,13 @@ void TMainForm::imgZoomClick(TObject*) {
 void TMainForm::ShowColor(std::uint32_t Color) {
     TColorCode code;
     GetColorCode(Color, code);
-    edtR.SetText(std::to_string(code.R));
-    edtG.SetText(std::to_string(code.G));
-    edtB.SetText(std::to_string(code.B));
-    edtH.SetText(code.H);
-    edtS.SetText(code.S);
-    edtL.SetText(code.L);
-    edtHTML.SetText(code.HTML);
-    edtDELPHI.SetText(code.DELPHI);
-    edtVC.SetText(code.VC);
-    edtVB.SetText(code.VB);
+    for (TCodeRow& row : CodeRows) row.Field.SetText(FormatText(code, row.Format));
     ComposeAutoCopyText(AutoCopyText, Options, code);
     m_codesShown = true;
     m_codesColor = Color;
 }
 
 void TMainForm::ClearCodes() {
-    for (TEdit* field : CodeFields()) field->SetText("");
+    for (TCodeRow& row : CodeRows) row.Field.SetText("");
     m_codesShown = false;
 }

@@ -1,9 +1,6 @@
 #include "forms/tcrModel.h"
 
-bool Dragging = false;
-bool FirstMove = false;
-int DragStartX = 0;
-int DragStartY = 0;
+#include "ui/Application.h"
 
 namespace {
 constexpr TColor kClientColor = RGB(240, 240, 240);
@@ -12,15 +9,8 @@ constexpr int kTitleImageSize = 19;
 constexpr int kCloseRightGap = 2;
 }  // namespace
 
-TModelForm::TModelForm(TComponent* owner, std::string name)
-    : TForm(owner, std::move(name)),
-      pnlForm(this, "pnlForm"),
-      Panel3(this, "Panel3"),
-      Panel1(this, "Panel1"),
-      imgTitleBar(this, "imgTitleBar"),
-      imgExit(this, "imgExit"),
-      lblTitle(this, "lblTitle"),
-      FlatHint1(this, "FlatHint1") {
+TModelForm::TModelForm(TComponent* owner, std::string name) : TForm(owner, std::move(name)) {
+    Application.Fonts().FitTo(kTightestCaption, kTightestCaptionWidth);
     Caption = "#";
 
     pnlForm.SetParent(this);
@@ -28,15 +18,15 @@ TModelForm::TModelForm(TComponent* owner, std::string name)
     pnlForm.Color = clBlack;
     pnlForm.BorderWidth = 1;
 
-    Panel3.SetParent(&pnlForm);
-    Panel3.SetAlign(TAlign::alClient);
-    Panel3.Color = kClientColor;
+    pnlClient.SetParent(&pnlForm);
+    pnlClient.SetAlign(TAlign::alClient);
+    pnlClient.Color = kClientColor;
 
-    Panel1.SetParent(&pnlForm);
-    Panel1.SetBounds(0, 0, 0, kTitleBarHeight);
-    Panel1.SetAlign(TAlign::alTop);
+    pnlTitleBar.SetParent(&pnlForm);
+    pnlTitleBar.SetBounds(0, 0, 0, kTitleBarHeight);
+    pnlTitleBar.SetAlign(TAlign::alTop);
 
-    imgTitleBar.SetParent(&Panel1);
+    imgTitleBar.SetParent(&pnlTitleBar);
     imgTitleBar.AutoSize = false;
     imgTitleBar.Stretch = true;
     imgTitleBar.LoadBitmapResource(L"TITLEBAR", TArtStyle::Lines);
@@ -49,13 +39,13 @@ TModelForm::TModelForm(TComponent* owner, std::string name)
         imgTitleBarMouseUp(s, b, sh, x, y);
     };
 
-    imgExit.SetParent(&Panel1);
+    imgExit.SetParent(&pnlTitleBar);
     imgExit.LoadBitmapResource(L"CLOSEIMAGE");
     imgExit.Hint = "Close";
     imgExit.ShowHint = true;
     imgExit.OnClick = [this](TObject* s) { imgExitClick(s); };
 
-    lblTitle.SetParent(&Panel1);
+    lblTitle.SetParent(&pnlTitleBar);
     lblTitle.SetBounds(6, 3, 0, 13);
     lblTitle.Bold = true;
     lblTitle.FontColor = clWhite;
@@ -80,23 +70,22 @@ void TModelForm::SetTitle(const std::string& caption, int left) {
 }
 
 void TModelForm::imgTitleBarMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
-    Dragging = true;
-    FirstMove = true;
+    m_dragging = true;
+    m_firstMove = true;
 }
 
 void TModelForm::imgTitleBarMouseMove(TObject*, TShiftState, int X, int Y) {
-    if (!Dragging) return;
+    if (!m_dragging) return;
     if (WindowState() == TWindowState::wsMaximized) return;
-    if (FirstMove) {
-        DragStartX = X;
-        DragStartY = Y;
-        FirstMove = false;
+    if (m_firstMove) {
+        m_dragStart = POINT{X, Y};
+        m_firstMove = false;
         return;
     }
-    SetLeft(Left() + X - DragStartX);
-    SetTop(Top() + Y - DragStartY);
+    SetLeft(Left() + X - m_dragStart.x);
+    SetTop(Top() + Y - m_dragStart.y);
 }
 
-void TModelForm::imgTitleBarMouseUp(TObject*, TMouseButton, TShiftState, int, int) { Dragging = false; }
+void TModelForm::imgTitleBarMouseUp(TObject*, TMouseButton, TShiftState, int, int) { m_dragging = false; }
 
 void TModelForm::imgExitClick(TObject*) { Close(); }

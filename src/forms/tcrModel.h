@@ -5,17 +5,10 @@
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
-// Puts a control on its parent at its designed place.
-inline void Place(TControl& control, TWinControl& parent, int left, int top, int width, int height) {
-    control.SetParent(&parent);
-    control.SetBounds(left, top, width, height);
-}
-
-// Drag state of the title bar, one set for every window of the program.
-extern bool Dragging;
-extern bool FirstMove;
-extern int DragStartX;
-extern int DragStartY;
+// The tightest text of the program's design: the picker's "Color Name:" fills its 58 pixels at
+// 96 DPI exactly. Every window's letters are sized at other DPIs so that it still fits.
+inline constexpr char kTightestCaption[] = "Color Name:";
+inline constexpr int kTightestCaptionWidth = 58;
 
 // The borderless frame every window of the program is built on: a black one-pixel outline, a
 // drawn blue title bar with a bold white title and a close image, and a light grey client area.
@@ -23,13 +16,13 @@ class TModelForm : public TForm {
 public:
     TModelForm(TComponent* owner, std::string name);
 
-    TPanel pnlForm;
-    TPanel Panel3;
-    TPanel Panel1;
-    TImage imgTitleBar;
-    TImage imgExit;
-    TLabel lblTitle;
-    TFlatHint FlatHint1;
+    TPanel pnlForm{this, "pnlForm"};
+    TPanel pnlClient{this, "pnlClient"};
+    TPanel pnlTitleBar{this, "pnlTitleBar"};
+    TImage imgTitleBar{this, "imgTitleBar"};
+    TImage imgExit{this, "imgExit"};
+    TLabel lblTitle{this, "lblTitle"};
+    TFlatHint HintLook{this, "HintLook"};
 
     void imgTitleBarMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void imgTitleBarMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
@@ -40,4 +33,10 @@ protected:
     // Sets the client size; the panels follow and the close image keeps its place at the right.
     void SetFrameSize(int clientWidth, int clientHeight);
     void SetTitle(const std::string& caption, int left);
+
+private:
+    // The title-bar drag: from the press to the release; the first move only records the grab point.
+    bool m_dragging = false;
+    bool m_firstMove = false;
+    POINT m_dragStart{};
 };

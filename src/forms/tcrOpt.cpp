@@ -17,58 +17,42 @@ constexpr char kTemplateHint[] =
     "$VC = C++\n"
     "$VB = VB";
 
-// The dialog as designed, top to bottom; windowed controls in tab order: the check box, the hot
-// keys, then the template group. Each hot-key control sits in a lowered frame, inside a
-// borderless panel that clips it, so only the frame's bevel shows round the key.
-constexpr TLayoutRow kLayout[] = {
-    {"imgHelp", "Panel1", 347, 0, 19, 19, nullptr, lkShowHint, "Need Help? Please Click here!"},
-    {"chkAutoCopy", "Panel3", 32, 20, 217, 17, "Automatically copy color code to clipboard"},
-    {"GroupBox1", "Panel3", 32, 187, 329, 89, "ShortCut Setting"},
-    {"Label1", "GroupBox1", 24, 27, 112, 13, "Start/Stop picking color", lkFixedSize},
-    {"Panel4", "GroupBox1", 192, 24, 90, 20, nullptr, lkLowered},
-    {"Panel5", "Panel4", 1, 1, 88, 17},
-    {"hkStartStop", "Panel5", -2, -2, 91, 21},
-    {"Label2", "GroupBox1", 24, 56, 135, 13, "Copy color code to clipboard", lkFixedSize},
-    {"Panel6", "GroupBox1", 192, 54, 90, 20, nullptr, lkLowered},
-    {"Panel7", "Panel6", 1, 1, 88, 17},
-    {"hkCopy", "Panel7", -2, -2, 91, 21},
-    {"grpAutoCopy", "Panel3", 32, 41, 329, 129},
-    {"rdo0", "grpAutoCopy", 24, 21, 121, 17, "Custom format"},
-    {"rdo1", "grpAutoCopy", 24, 93, 121, 17, "Last copied format"},
-    {"Panel8", "grpAutoCopy", 41, 41, 248, 20, nullptr, lkLowered},
-    {"edtAutoCopyText", "Panel8", 1, 1, 245, 17, nullptr, lkBorderless | lkShowHint},
-    {"lblExplain", "grpAutoCopy", 40, 63, 0, 13},
-    {"btnOK", "Panel3", 77, 292, 96, 25, "OK"},
-    {"btnCancel", "Panel3", 219, 292, 96, 25, "Cancel"},
-};
 }  // namespace
 
-TOptForm::TOptForm()
-    : TModelForm(nullptr, "OptForm"),
-      imgHelp(this, "imgHelp"),
-      chkAutoCopy(this, "chkAutoCopy"),
-      GroupBox1(this, "GroupBox1"),
-      Label1(this, "Label1"),
-      Panel4(this, "Panel4"),
-      Panel5(this, "Panel5"),
-      hkStartStop(this, "hkStartStop"),
-      Label2(this, "Label2"),
-      Panel6(this, "Panel6"),
-      Panel7(this, "Panel7"),
-      hkCopy(this, "hkCopy"),
-      grpAutoCopy(this, "grpAutoCopy"),
-      rdo0(this, "rdo0"),
-      rdo1(this, "rdo1"),
-      Panel8(this, "Panel8"),
-      edtAutoCopyText(this, "edtAutoCopyText"),
-      lblExplain(this, "lblExplain"),
-      btnOK(this, "btnOK"),
-      btnCancel(this, "btnCancel") {
+void TOptForm::PlaceControls() {
+    // The dialog as designed, top to bottom; windowed controls in tab order: the check box, the hot
+    // keys, then the template group. Each hot-key control sits in a lowered frame, inside a
+    // borderless panel that clips it, so only the frame's bevel shows round the key.
+    const TLayoutRow rows[] = {
+        {imgHelp, pnlTitleBar, 347, 0, 19, 19, nullptr, lkShowHint, "Need Help? Please Click here!"},
+        {chkAutoCopy, pnlClient, 32, 20, 217, 17, "Automatically copy color code to clipboard"},
+        {GroupBox1, pnlClient, 32, 187, 329, 89, "ShortCut Setting"},
+        {Label1, GroupBox1, 24, 27, 112, 13, "Start/Stop picking color", lkFixedSize},
+        {Panel4, GroupBox1, 192, 24, 90, 20, nullptr, lkLowered},
+        {Panel5, Panel4, 1, 1, 88, 17},
+        {hkStartStop, Panel5, -2, -2, 91, 21},
+        {Label2, GroupBox1, 24, 56, 135, 13, "Copy color code to clipboard", lkFixedSize},
+        {Panel6, GroupBox1, 192, 54, 90, 20, nullptr, lkLowered},
+        {Panel7, Panel6, 1, 1, 88, 17},
+        {hkCopy, Panel7, -2, -2, 91, 21},
+        {grpAutoCopy, pnlClient, 32, 41, 329, 129},
+        {rdo0, grpAutoCopy, 24, 21, 121, 17, "Custom format"},
+        {rdo1, grpAutoCopy, 24, 93, 121, 17, "Last copied format"},
+        {Panel8, grpAutoCopy, 41, 41, 248, 20, nullptr, lkLowered},
+        {edtAutoCopyText, Panel8, 1, 1, 245, 17, nullptr, lkBorderless | lkShowHint},
+        {lblExplain, grpAutoCopy, 40, 63, 0, 13},
+        {btnOK, pnlClient, 77, 292, 96, 25, "OK"},
+        {btnCancel, pnlClient, 219, 292, 96, 25, "Cancel"},
+    };
+    ApplyLayout(rows);
+}
+
+TOptForm::TOptForm() : TModelForm(nullptr, "OptForm") {
     SetPixelPosition(382, 194);
     SetFrameSize(391, 357);
     SetTitle("Option", 174);
 
-    ApplyLayout(*this, kLayout);
+    PlaceControls();
     imgHelp.LoadBitmapResource(L"HELPIMAGE");
     hkStartStop.SetHotKey(VK_F6);
     hkCopy.SetHotKey(VK_F7);
@@ -132,6 +116,6 @@ void TOptForm::FormContextPopup(TObject*) {
                   {},
                   {"&Help", [this] { imgHelp.Click(); }}};
     POINT panelCorner{0, 0};
-    ClientToScreen(Panel3.Handle(), &panelCorner);
+    ClientToScreen(pnlClient.Handle(), &panelCorner);
     menu.PopupAtFocus(Handle(), panelCorner);
 }

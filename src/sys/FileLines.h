@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// Reads the first `maxLines` lines of a text file (line rules of SplitLines), in chunks, and no
+// Reads the first `maxLines` lines of a text file (line rules of LineSplitter), in chunks, and no
 // further: what lies beyond them is never read, so the cost does not depend on the file's size.
 // False (with GetLastError set) when the file cannot be opened or a read fails.
 bool ReadFirstLines(const std::wstring& path, std::size_t maxLines, std::vector<std::string>& lines);

@@ -1,15 +1,14 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class TComponent;
 using TObject = TComponent;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// A named part of a form. The owner keeps a list of what it owns, so a form can find its
-// components by name; the objects themselves live as members of the form.
+// A named part of a form. The owner keeps a list of what it owns; the objects themselves live as
+// members of the form, which reaches them as members, never by name.
 class TComponent {
 public:
     TComponent(TComponent* owner, std::string name);
@@ -21,13 +20,8 @@ public:
     TComponent* Owner() const { return m_owner; }
     const std::vector<TComponent*>& Components() const { return m_components; }
 
-    // The owned component with this name, ASCII letters compared without regard to case.
-    TComponent* FindComponent(std::string_view name) const;
-
 private:
     TComponent* m_owner;
     std::string m_name;
     std::vector<TComponent*> m_components;
 };
-
-bool SameComponentName(std::string_view a, std::string_view b);

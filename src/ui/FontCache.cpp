@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "ui/Dpi.h"
 #include "win/Dib.h"
@@ -189,15 +190,18 @@ bool TFontCache::FaceInstalled(const wchar_t* face) {
     return search.Found;
 }
 
-LONG TFontCache::FittedHeight(const wchar_t* face, UINT dpi) {
-    // The tightest text of the design fills its box exactly: "Color Name:" is 58 pixels wide in
-    // the designed face on a 13-pixel line. The face gets the largest letters that keep that
-    // text within its scaled width and the line within the scaled 13 pixels.
-    static const char kWidest[] = "Color Name:";
-    const int sampleWidth = ScaleDesigned(58, dpi);
+void TFontCache::FitTo(std::string text, int designedWidth) {
+    m_fitText = std::move(text);
+    m_fitWidth = designedWidth;
+}
+
+LONG TFontCache::FittedHeight(const wchar_t* face, UINT dpi) const {
+    // The face gets the largest letters that keep the fitted text within its scaled width and the
+    // line within the scaled 13 pixels.
+    const int fitWidth = ScaleDesigned(m_fitWidth, dpi);
     const int lineHeight = ScaleDesigned(13, dpi);
     WindowDC screen(nullptr);
-    LONG height = -MulDiv(11, static_cast<int>(dpi), static_cast<int>(kDesignDpi));
+    LONG height = -ScaleDesigned(11, dpi);
     for (; height < -1; ++height) {
         LOGFONTW logFont{};
         logFont.lfHeight = height;
@@ -206,10 +210,10 @@ LONG TFontCache::FittedHeight(const wchar_t* face, UINT dpi) {
         FontHandle candidate(CreateFontIndirectW(&logFont));
         SelectedObject selected(screen.Get(), candidate.Get());
         SIZE size{};
-        GetTextExtentPoint32A(screen.Get(), kWidest, static_cast<int>(sizeof kWidest - 1), &size);
+        GetTextExtentPoint32A(screen.Get(), m_fitText.c_str(), static_cast<int>(m_fitText.size()), &size);
         TEXTMETRICW metrics{};
         GetTextMetricsW(screen.Get(), &metrics);
-        if (size.cx <= sampleWidth && metrics.tmHeight <= lineHeight) break;
+        if (size.cx <= fitWidth && metrics.tmHeight <= lineHeight) break;
     }
     return height;
 }

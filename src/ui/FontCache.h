@@ -15,6 +15,10 @@ struct TFontStyle {
 // The program's fonts, made once for each style and DPI and kept for the whole run.
 class TFontCache {
 public:
+    // At every DPI but the designed one, letters are sized so that `text`, which fills `designedWidth`
+    // pixels at 96 DPI, fits its scaled width; the fonts of a DPI are sized once, at their first use.
+    // Without it, only the scaled line height limits them.
+    void FitTo(std::string text, int designedWidth);
     HFONT Font(const TFontStyle& style, UINT dpi);
     // True for a bold font of ours whose face draws its bold no heavier than its regular (a
     // face whose bold letters are the regular ones set wider): its texts are drawn twice, one
@@ -32,7 +36,7 @@ private:
     // The scalable face used wherever the designed bitmap face does not fit.
     static const wchar_t* ScalableFace();
     // The letter height (negative, in pixels) that fits a face to the design's text boxes at a DPI.
-    static LONG FittedHeight(const wchar_t* face, UINT dpi);
+    LONG FittedHeight(const wchar_t* face, UINT dpi) const;
 
     struct CachedFont {
         TFontStyle Style;
@@ -40,6 +44,8 @@ private:
         FontHandle Handle;
         bool Overstrike;
     };
+    std::string m_fitText;
+    int m_fitWidth = 0;
     std::vector<CachedFont> m_fonts;
     struct SmallerFont {
         HFONT Base;

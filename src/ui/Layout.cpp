@@ -10,12 +10,6 @@
 #include "ui/Label.h"
 
 namespace {
-template <typename Kind>
-Kind& Find(TComponent& form, const char* name) {
-    if (auto* found = dynamic_cast<Kind*>(form.FindComponent(name))) return *found;
-    throw std::logic_error(std::string("the layout names no such control: ") + name);
-}
-
 // Looks that decide how the first text is measured come before it.
 void ApplyLook(TControl& control, unsigned look) {
     if (look & ~control.AcceptedLooks())
@@ -33,13 +27,12 @@ void SetFirstText(TControl& control, const char* text) {
 }
 }  // namespace
 
-void ApplyLayout(TComponent& form, std::span<const TLayoutRow> rows) {
+void ApplyLayout(std::span<const TLayoutRow> rows) {
     for (const TLayoutRow& row : rows) {
-        auto& control = Find<TControl>(form, row.Name);
-        ApplyLook(control, row.Look);
-        control.SetParent(&Find<TWinControl>(form, row.Parent));
-        control.SetBounds(row.Left, row.Top, row.Width, row.Height);
-        if (row.Caption) SetFirstText(control, row.Caption);
-        if (row.Hint) control.Hint = row.Hint;
+        ApplyLook(row.Control, row.Look);
+        row.Control.SetParent(&row.Parent);
+        row.Control.SetBounds(row.Left, row.Top, row.Width, row.Height);
+        if (row.Caption) SetFirstText(row.Control, row.Caption);
+        if (row.Hint) row.Control.Hint = row.Hint;
     }
 }

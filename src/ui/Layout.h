@@ -2,7 +2,7 @@
 // A window's controls as data: one row a control, read top to bottom like the designed layout.
 #include <span>
 
-#include "ui/Component.h"
+#include "ui/WinControl.h"
 
 // How a control looks beyond its place and text; combined with |.
 enum TLook : unsigned {
@@ -16,17 +16,18 @@ enum TLook : unsigned {
     lkShowHint = 1 << 6,    // shows its hint under the pointer
 };
 
-// One control as designed: its name and its parent's name among the form's components, its
-// place and size in 96-DPI pixels, its first text (a caption, or an edit's text) and its hint.
+// One control as designed: the control and its parent (members of the form, so a row cannot name
+// a control the form lacks), its place and size in 96-DPI pixels, its first text (a caption, or an
+// edit's text) and its hint.
 struct TLayoutRow {
-    const char* Name;
-    const char* Parent;
+    TControl& Control;
+    TWinControl& Parent;
     int Left, Top, Width, Height;
     const char* Caption = nullptr;
     unsigned Look = lkPlain;
     const char* Hint = nullptr;
 };
 
-// Puts every control of `form` named in `rows` on its parent, in the rows' order (for windowed
-// controls the tab order), with its looks, place and first text.
-void ApplyLayout(TComponent& form, std::span<const TLayoutRow> rows);
+// Puts the control of every row on its parent, in the rows' order (for windowed controls the tab
+// order), with its looks, place and first text.
+void ApplyLayout(std::span<const TLayoutRow> rows);

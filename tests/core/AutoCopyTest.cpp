@@ -1,5 +1,7 @@
 #include "core/AutoCopy.h"
 
+#include "ReplaceAll.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -148,14 +148,17 @@ TEST(PercentText, RoundsTheExactProductHalfUp) {
     }
 }
 
-TEST(ByteToHex, GivesTwoUpperCaseDigits) {
+TEST(GetColorCode, WritesEachByteAsTwoUpperCaseHexDigits) {
     const struct {
         int Value;
         const char* Text;
     } cases[] = {{0, "00"}, {5, "05"}, {10, "0A"}, {0x7F, "7F"}, {0xAB, "AB"}, {255, "FF"}};
     for (const auto& example : cases) {
         SCOPED_TRACE(example.Value);
-        EXPECT_EQ(ByteToHex(static_cast<std::uint8_t>(example.Value)), example.Text);
+        TColorCode code;
+        GetColorCode(static_cast<std::uint32_t>(example.Value), code);  // red alone
+        EXPECT_EQ(code.HTML, std::string("#") + example.Text + "0000");
+        EXPECT_EQ(code.VC, std::string("0x0000") + example.Text);
     }
 }
 

@@ -2,6 +2,8 @@
 #include "core/Error.h"
 #include "core/NamedColor.h"
 
+#include "FileTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "core/TextLines.h"
 
+#include "FileTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

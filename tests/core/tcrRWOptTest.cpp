@@ -1,6 +1,8 @@
 #include "core/Error.h"
 #include "core/tcrRWOpt.h"
 
+#include "FileTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

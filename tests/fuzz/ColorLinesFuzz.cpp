@@ -1,5 +1,6 @@
 // The named-colour file: any bytes give a list of at most sixteen lines, and each line either
 // gives the colour its six hex digits say or is refused with the program's message.
+#include "FileTexts.h"
 #include "FuzzCheck.h"
 #include "core/Error.h"
 #include "core/NamedColor.h"

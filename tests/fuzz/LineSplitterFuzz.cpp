@@ -1,5 +1,6 @@
 // Files are read in chunks and only as far as their lines are used: for any text, any chunk size
 // and any number of lines kept, the pieces give the first lines of the whole-text split.
+#include "FileTexts.h"
 #include "FuzzCheck.h"
 #include "core/TextLines.h"
 

@@ -1,6 +1,7 @@
 // The options file's text as the program reads it: any bytes either read into a record or raise
 // the program's error; a record that was read is written and read back to the same record, and
 // the written text is the program's own form.
+#include "FileTexts.h"
 #include "FuzzCheck.h"
 #include "core/Error.h"
 #include "core/tcrRWOpt.h"

@@ -1,6 +1,7 @@
 // Template expansion: for any template and colour, the program's one-pass expansion gives the
 // text that plain replacement, token after token in the table's order, gives.
 #include "FuzzCheck.h"
+#include "ReplaceAll.h"
 #include "core/AutoCopy.h"
 #include "core/ColorCode.h"
 #include "core/IntText.h"

@@ -36,7 +36,7 @@ TEST_F(PickerWindowTest, TitleBarDragMovesByThePointersDisplacementAfterTheFirst
         UINT Down, Up;
     };
     for (Case button : {Case{WM_LBUTTONDOWN, WM_LBUTTONUP}, Case{WM_RBUTTONDOWN, WM_RBUTTONUP}}) {
-        HWND bar = form->Panel1.Handle();
+        HWND bar = form->pnlTitleBar.Handle();
         RECT start = ScreenRect(form->Handle());
         SendMessageW(bar, button.Down, 0, Point(40, 10));
         SendMessageW(bar, WM_MOUSEMOVE, 0, Point(45, 12));  // records the grab point only
@@ -52,7 +52,7 @@ TEST_F(PickerWindowTest, TitleBarDragMovesByThePointersDisplacementAfterTheFirst
 }
 
 TEST_F(PickerWindowTest, TheTitleLabelDragsLikeTheBarButTheImagesDoNot) {
-    HWND bar = form->Panel1.Handle();
+    HWND bar = form->pnlTitleBar.Handle();
     RECT start = ScreenRect(form->Handle());
     SendMessageW(bar, WM_LBUTTONDOWN, 0, Point(1 + 10, 1 + 8));  // on "TCR"
     SendMessageW(bar, WM_MOUSEMOVE, 0, Point(12, 9));
@@ -78,15 +78,15 @@ TEST_F(PickerWindowTest, WindowedControlsSitAtTheirDesignedPlaces) {
     };
     // Client panel at (1, 21); frames and fields within it.
     const Case cases[] = {
-        {&form->Panel1, {1, 1, 127, 21}},
-        {&form->Panel3, {1, 21, 127, 492}},
+        {&form->pnlTitleBar, {1, 1, 127, 21}},
+        {&form->pnlClient, {1, 21, 127, 492}},
         {&form->edtZoom, {1 + 81, 21 + 113, 1 + 99, 21 + 126}},
         {&form->udZoom, {1 + 99, 21 + 113, 1 + 112, 21 + 126}},
-        {&form->edtR, {1 + 31, 21 + 156, 1 + 56, 21 + 169}},
-        {&form->edtL, {1 + 80, 21 + 188, 1 + 102, 21 + 201}},
-        {&form->edtHTML, {1 + 54, 21 + 249, 1 + 111, 21 + 262}},
-        {&form->edtVC, {1 + 43, 21 + 287, 1 + 111, 21 + 300}},
-        {&form->edtVB, {1 + 38, 21 + 306, 1 + 111, 21 + 319}},
+        {&form->CodeRow(TCodeFormat::R).Field, {1 + 31, 21 + 156, 1 + 56, 21 + 169}},
+        {&form->CodeRow(TCodeFormat::L).Field, {1 + 80, 21 + 188, 1 + 102, 21 + 201}},
+        {&form->CodeRow(TCodeFormat::HTML).Field, {1 + 54, 21 + 249, 1 + 111, 21 + 262}},
+        {&form->CodeRow(TCodeFormat::VC).Field, {1 + 43, 21 + 287, 1 + 111, 21 + 300}},
+        {&form->CodeRow(TCodeFormat::VB).Field, {1 + 38, 21 + 306, 1 + 111, 21 + 319}},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Control->Name());
@@ -104,13 +104,15 @@ TEST_F(PickerWindowTest, TheSunkenFramesAreDrawnRoundTheirFieldsOnTheScreen) {
     // shadow colour, its bottom and right edges in the highlight colour, the client colour just
     // outside it.
     struct Case {
-        const char* Frame;
+        const TPanel& Frame;
         RECT Designed;
     };
     const Case cases[] = {
-        {"Panel4", {1 + 80, 21 + 112, 1 + 113, 21 + 128}}, {"pnlR", {1 + 30, 21 + 155, 1 + 58, 21 + 171}},
-        {"pnlL", {1 + 79, 21 + 187, 1 + 104, 21 + 203}},   {"pnlHTML", {1 + 53, 21 + 248, 1 + 113, 21 + 264}},
-        {"pnlVB", {1 + 37, 21 + 305, 1 + 113, 21 + 321}},
+        {form->pnlZoom, {1 + 80, 21 + 112, 1 + 113, 21 + 128}},
+        {form->CodeRow(TCodeFormat::R).Frame, {1 + 30, 21 + 155, 1 + 58, 21 + 171}},
+        {form->CodeRow(TCodeFormat::L).Frame, {1 + 79, 21 + 187, 1 + 104, 21 + 203}},
+        {form->CodeRow(TCodeFormat::HTML).Frame, {1 + 53, 21 + 248, 1 + 113, 21 + 264}},
+        {form->CodeRow(TCodeFormat::VB).Frame, {1 + 37, 21 + 305, 1 + 113, 21 + 321}},
     };
     const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
     const COLORREF client = RGB(240, 240, 240);
@@ -134,7 +136,7 @@ TEST_F(PickerWindowTest, TheSunkenFramesAreDrawnRoundTheirFieldsOnTheScreen) {
         return true;
     });
     for (const Case& item : cases) {
-        SCOPED_TRACE(item.Frame);
+        SCOPED_TRACE(item.Frame.Name());
         EXPECT_EQ(screenPixel(item.Designed.left, item.Designed.top), shadow);
         EXPECT_EQ(screenPixel(item.Designed.left, item.Designed.bottom - 2), shadow);
         EXPECT_EQ(screenPixel(item.Designed.right - 1, item.Designed.top + 1), highlight);
@@ -146,16 +148,10 @@ TEST_F(PickerWindowTest, TheSunkenFramesAreDrawnRoundTheirFieldsOnTheScreen) {
 
 TEST_F(PickerWindowTest, TheDesignedFieldsShowTheSwatchColour) {
     const char* expected[] = {"16", "116", "192", "57", "85", "41", "#1074C0", "$00C07410", "0xC07410", "&H00C07410&"};
-    auto fields = form->CodeFields();
-    for (size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(fields[i]->Text(), expected[i]) << fields[i]->Name();
-}
-
-TEST_F(PickerWindowTest, FindsComponentsByNameWithoutRegardToLetterCase) {
-    EXPECT_EQ(form->FindComponent("EDTHTML"), &form->edtHTML);
-    EXPECT_EQ(form->FindComponent("edtdelphi"), &form->edtDELPHI);
-    EXPECT_EQ(form->FindComponent("edtZoom"), &form->edtZoom);
-    EXPECT_EQ(form->FindComponent("edt"), nullptr);
-    EXPECT_EQ(form->FindComponent("edtHTML "), nullptr);
+    for (size_t i = 0; i < form->CodeRows.size(); ++i) {
+        const TEdit& field = form->CodeRows[i].Field;
+        EXPECT_EQ(field.Text(), expected[i]) << field.Name();
+    }
 }
 
 TEST_F(PickerWindowTest, TheUpDownSetsTheZoomOnlyWhenTheUserChangesIt) {

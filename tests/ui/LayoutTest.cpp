@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <type_traits>
 
 #include "ui/Edit.h"
 #include "ui/Image.h"
@@ -8,28 +9,22 @@
 #include "ui/Layout.h"
 #include "ui/Panel.h"
 
-// A misspelt name, or a look given to a control that cannot take it, in a window's layout table
-// stops the window at once instead of leaving a control unplaced or plain.
-TEST(LayoutTest, ARowThatNamesNoControlOfTheFormFails) {
+// A row names its control and parent by the objects themselves: a name, or a parent that is no
+// window, does not compile.
+static_assert(!std::is_constructible_v<TLayoutRow, const char*, const char*, int, int, int, int>);
+static_assert(!std::is_constructible_v<TLayoutRow, TPanel&, TLabel&, int, int, int, int>);
+static_assert(std::is_constructible_v<TLayoutRow, TLabel&, TPanel&, int, int, int, int>);
+
+// A look given to a control that cannot take it stops the window at once instead of leaving the
+// control plain.
+TEST(LayoutTest, ARowPlacesItsControlAndRejectsALookTheControlCannotTake) {
     TComponent form(nullptr, "Form");
     TPanel panel(&form, "Panel3");
     TLabel label(&form, "lblName");
-    struct Case {
-        const char* what;
-        TLayoutRow row;
-    };
-    const Case cases[] = {
-        {"no such control", {"lblNmae", "Panel3", 1, 2, 30, 13, "Name"}},
-        {"no such parent", {"lblName", "Panel33", 1, 2, 30, 13, "Name"}},
-        {"a parent that is no window", {"Panel3", "lblName", 1, 2, 30, 13}},
-        {"a look the control cannot take", {"lblName", "Panel3", 1, 2, 30, 13, "Name", lkLowered}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_THROW(ApplyLayout(form, {&c.row, 1}), std::logic_error);
-    }
-    const TLayoutRow good{"lblName", "Panel3", 1, 2, 30, 13, "Name", lkFixedSize};
-    ApplyLayout(form, {&good, 1});
+    const TLayoutRow lowered{label, panel, 1, 2, 30, 13, "Name", lkLowered};
+    EXPECT_THROW(ApplyLayout({&lowered, 1}), std::logic_error);
+    const TLayoutRow good{label, panel, 1, 2, 30, 13, "Name", lkFixedSize};
+    ApplyLayout({&good, 1});
     EXPECT_EQ(label.Parent(), &panel);
     EXPECT_EQ(label.Caption(), "Name");
     EXPECT_EQ(label.Width(), 30) << "a fixed-size label keeps its designed width";
@@ -44,12 +39,12 @@ TEST(LayoutTest, EachControlTakesTheLooksOfItsKind) {
     TImage image(&form, "imgLogo");
     TEdit edit(&form, "edtCode");
     const TLayoutRow rows[] = {
-        {"Panel3", "Panel1", 0, 0, 200, 100, nullptr, lkLowered},
-        {"lblLink", "Panel3", 1, 2, 30, 13, "Link", lkBold | lkLink | lkShowHint, "a hint"},
-        {"imgLogo", "Panel3", 1, 20, 16, 16, nullptr, lkFixedSize},
-        {"edtCode", "Panel3", 1, 40, 50, 13, "#FFFFFF", lkBorderless | lkReadOnly},
+        {panel, outer, 0, 0, 200, 100, nullptr, lkLowered},
+        {label, panel, 1, 2, 30, 13, "Link", lkBold | lkLink | lkShowHint, "a hint"},
+        {image, panel, 1, 20, 16, 16, nullptr, lkFixedSize},
+        {edit, panel, 1, 40, 50, 13, "#FFFFFF", lkBorderless | lkReadOnly},
     };
-    ApplyLayout(form, rows);
+    ApplyLayout(rows);
     EXPECT_EQ(panel.BevelOuter, TBevel::bvLowered);
     EXPECT_TRUE(label.Bold);
     EXPECT_TRUE(label.Underline);

@@ -147,9 +147,8 @@ protected:
             picker.btnAboutClick(&picker.btnAbout);
             ReleaseHeldDialogObject();
         }
-        auto fields = picker.CodeFields();
         for (int copy = 0; copy < length.Copies; ++copy) {
-            CopyTarget = fields[static_cast<size_t>(copy) % fields.size()];
+            picker.CopyTarget = kCodeFormats[static_cast<size_t>(copy) % kCodeFormats.size()];
             try {
                 picker.btnCopy.Click();
                 ++copied;

@@ -178,10 +178,11 @@ TEST_F(DrawnTextTest, ThePickersCaptionsAreWholeAndTheBoldOnesBold) {
     TMainForm form;
     form.Show();
     SetFocus(form.Handle());
-    std::vector<Caption> captions{LabelCaption(form.lblTitle), LabelCaption(form.Label5), LabelCaption(form.Label9),
-                                  LabelCaption(form.Label14)};
-    for (TFlatButton* button : {&form.btnR, &form.btnH, &form.btnHTML, &form.btnDELPHI, &form.btnVC, &form.btnVB})
-        captions.push_back(ButtonCaption(*button, GetSysColor(COLOR_WINDOWTEXT), false));
+    std::vector<Caption> captions{LabelCaption(form.lblTitle), LabelCaption(form.lblZoom),
+                                  LabelCaption(form.lblColorName), LabelCaption(form.lblHPercent)};
+    for (TCodeFormat format :
+         {TCodeFormat::R, TCodeFormat::H, TCodeFormat::HTML, TCodeFormat::DELPHI, TCodeFormat::VC, TCodeFormat::VB})
+        captions.push_back(ButtonCaption(form.CodeRow(format).Button, GetSysColor(COLOR_WINDOWTEXT), false));
     for (TTransparentButton* button : {&form.btnStartStop, &form.btnCopy, &form.btnOpt, &form.btnAbout})
         captions.push_back(ButtonCaption(*button, RGB(255, 255, 255), true));
     ExpectCaptionsDrawnWhole(captions);
@@ -248,12 +249,12 @@ TEST_F(DrawnTextTest, EveryCodeFieldShowsTheWidestCodeOfItsFormatWhole) {
     TMainForm form;
     form.Show();
     SetFocus(form.Handle());
-    std::array<TEdit*, 10> fields = form.CodeFields();
-    for (size_t i = 0; i < fields.size(); ++i) {
-        HWND field = fields[i]->Handle();
+    for (size_t i = 0; i < form.CodeRows.size(); ++i) {
+        TEdit& codeField = form.CodeRows[i].Field;
+        HWND field = codeField.Handle();
         std::string text = WidestCode(i, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
-        SCOPED_TRACE(fields[i]->Name() + " \"" + text + "\" at " + std::to_string(DisplayDpi()) + " DPI");
-        fields[i]->SetText(text);
+        SCOPED_TRACE(codeField.Name() + " \"" + text + "\" at " + std::to_string(DisplayDpi()) + " DPI");
+        codeField.SetText(text);
         PumpUntilPainted();
         RECT client;
         GetClientRect(field, &client);
@@ -301,7 +302,9 @@ TEST_F(DrawnTextTest, PercentSignsStandOnTheLineOfTheirFieldsText) {
     const struct {
         TLabel* Sign;
         TEdit* Field;
-    } rows[] = {{&form.Label14, &form.edtH}, {&form.Label15, &form.edtS}, {&form.Label16, &form.edtL}};
+    } rows[] = {{&form.lblHPercent, &form.CodeRow(TCodeFormat::H).Field},
+                {&form.lblSPercent, &form.CodeRow(TCodeFormat::S).Field},
+                {&form.lblLPercent, &form.CodeRow(TCodeFormat::L).Field}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Sign->Name() + " beside " + row.Field->Name() + " at " + std::to_string(DisplayDpi()) +
                      " DPI");

@@ -57,7 +57,7 @@ TEST_F(ReferenceImageTest, AHintBesideThePicker) {
     auto form = ShowPicker();
     RECT help = form->imgHelp.BoundsRect();
     POINT over{(help.left + help.right) / 2, (help.top + help.bottom) / 2};
-    ClientToScreen(form->Panel1.Handle(), &over);
+    ClientToScreen(form->pnlTitleBar.Handle(), &over);
     MovePointer(over);
     ASSERT_TRUE(PumpUntil([] { return Application.Hints().Showing(); }));
     RECT both{}, window = WindowRect(form->Handle()), hint = WindowRect(Application.Hints().Window());
@@ -78,7 +78,8 @@ TEST_F(ReferenceImageTest, PickingOverAPatternAtZoomOneAndTwenty) {
         form->btnStartStop.Click();
         ASSERT_TRUE(PumpUntil([&] { return IsZoomed(form->Handle()) != FALSE; }));
         MovePointer(TestPattern::kPickPoint);
-        ASSERT_TRUE(PumpUntil([&] { return form->edtHTML.Text() == TestPattern::PickedHtml(); }));
+        ASSERT_TRUE(
+            PumpUntil([&] { return form->CodeRow(TCodeFormat::HTML).Field.Text() == TestPattern::PickedHtml(); }));
         EXPECT_TRUE(LooksLikeReference("picking-zoom" + std::to_string(zoom), panel));
         form->btnStartStop.Click();
         MovePointer(kRestingPoint);
