@@ -13,6 +13,10 @@ public:
 
     const std::string& Caption() const { return m_caption; }
     void SetCaption(const std::string& caption);
+    bool TakeFirstText(const std::string& caption) override {
+        SetCaption(caption);
+        return true;
+    }
 
     bool AcceptsDoubleClicks() const override { return false; }
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;

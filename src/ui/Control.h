@@ -89,6 +89,9 @@ public:
     // them; every control can show a hint.
     virtual unsigned AcceptedLooks() const;
     virtual void TakeLook(unsigned look);
+    // Takes a layout row's first text (a caption, or an edit's text); false for a control that
+    // shows no text of its own.
+    virtual bool TakeFirstText(const std::string&) { return false; }
 
     virtual bool IsWindowed() const { return false; }
     // True when Paint covers every pixel of the control's bounds once, whatever lies below.

@@ -9,6 +9,10 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& text);
+    bool TakeFirstText(const std::string& text) override {
+        SetText(text);
+        return true;
+    }
     void SelectAll();
     unsigned AcceptedLooks() const override;
     void TakeLook(unsigned look) override;

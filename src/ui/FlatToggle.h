@@ -13,6 +13,10 @@ public:
 
     const std::string& Caption() const { return m_caption; }
     void SetCaption(const std::string& caption);
+    bool TakeFirstText(const std::string& caption) override {
+        SetCaption(caption);
+        return true;
+    }
     bool Checked() const { return m_checked; }
     virtual void SetChecked(bool checked) = 0;
 

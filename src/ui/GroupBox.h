@@ -10,6 +10,10 @@ public:
 
     const std::string& Caption() const { return m_caption; }
     void SetCaption(const std::string& caption);
+    bool TakeFirstText(const std::string& caption) override {
+        SetCaption(caption);
+        return true;
+    }
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     std::string AccessibleName() const override { return m_caption.empty() ? TControl::AccessibleName() : m_caption; }
 

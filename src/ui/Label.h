@@ -11,6 +11,10 @@ public:
 
     const std::string& Caption() const { return m_caption; }
     void SetCaption(const std::string& caption);
+    bool TakeFirstText(const std::string& caption) override {
+        SetCaption(caption);
+        return true;
+    }
     TColor Color() const { return m_color; }
     void SetColor(TColor color);
 

@@ -149,11 +149,7 @@ protected:
     bool ChooseCommand(WORD key, const std::function<bool()>& ran, bool shiftF10 = false,
                        std::chrono::milliseconds deadline = 3000ms) {
         auto menu = [&] {
-            return FindProcessWindow(app->ProcessId(), [](HWND window) {
-                wchar_t className[16] = {};
-                GetClassNameW(window, className, 16);
-                return lstrcmpW(className, L"#32768") == 0;
-            });
+            return FindProcessWindow(app->ProcessId(), [](HWND window) { return ClassOf(window) == L"#32768"; });
         };
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (attempt > 0)
@@ -163,8 +159,7 @@ protected:
             if (!WaitUntil([&] { return menu() != nullptr; })) return false;
             KeyPress(key);
             if (!WaitUntil([&] { return menu() == nullptr; })) return false;
-            DWORD_PTR result = 0;
-            SendMessageTimeoutW(app->Window(), WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result);
+            ReturnedToMessageLoop(app->Window());
             if (WaitUntil(ran, deadline)) return true;
         }
         return false;

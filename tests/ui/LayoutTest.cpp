@@ -15,14 +15,17 @@ static_assert(!std::is_constructible_v<TLayoutRow, const char*, const char*, int
 static_assert(!std::is_constructible_v<TLayoutRow, TPanel&, TLabel&, int, int, int, int>);
 static_assert(std::is_constructible_v<TLayoutRow, TLabel&, TPanel&, int, int, int, int>);
 
-// A look given to a control that cannot take it stops the window at once instead of leaving the
+// A look or a text given to a control that cannot take it stops the window at once instead of leaving the
 // control plain.
-TEST(LayoutTest, ARowPlacesItsControlAndRejectsALookTheControlCannotTake) {
+TEST(LayoutTest, ARowPlacesItsControlAndRejectsALookOrTextTheControlCannotTake) {
     TComponent form(nullptr, "Form");
     TPanel panel(&form, "Panel3");
     TLabel label(&form, "lblName");
     const TLayoutRow lowered{label, panel, 1, 2, 30, 13, "Name", lkLowered};
     EXPECT_THROW(ApplyLayout({&lowered, 1}), std::logic_error);
+    TImage image(&form, "imgLogo");
+    const TLayoutRow captioned{image, panel, 1, 20, 16, 16, "Logo"};
+    EXPECT_THROW(ApplyLayout({&captioned, 1}), std::logic_error) << "an image shows no text";
     const TLayoutRow good{label, panel, 1, 2, 30, 13, "Name", lkFixedSize};
     ApplyLayout({&good, 1});
     EXPECT_EQ(label.Parent(), &panel);
