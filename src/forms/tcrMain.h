@@ -138,8 +138,9 @@ private:
     LRESULT HandleTrayMessage(LPARAM lParam);
     LRESULT HandleHotKey(LPARAM lParam);
     void LoadColorList();
-    // The capture step for a pointer that rests where no reported move put it.
-    void CaptureAtRestingPointer(POINT screenPoint);
+    // The capture step for a pointer that rests where no reported move put it; false when the
+    // pointer is not over the surface.
+    bool CaptureAtRestingPointer(POINT screenPoint);
     // A later start with the same options file asks the running picker to come forward.
     LRESULT HandleBringForward();
     // Shows a new modal dialog with the hot keys released.

@@ -29,9 +29,13 @@ void TMainForm::btnStartStopClick(TObject*) {
     SetWindowState(TWindowState::wsMaximized);
     btnStartStop.SetCaption("Stop");
     m_shownBeforeStart = ShownBeforeStart{m_codesShown, m_codesColor, lblBox.Color(), AutoCopyText};
-    ClearCodes();
     m_pointerCheck.Start(Handle());
     btnStartStop.OnClick = [this](TObject* s) { FormClick(s); };
+    // A pointer resting over the surface gets its capture step now rather than from the move the
+    // system reports once the window has come under it: the fields are drawn once, with codes,
+    // instead of empty first. Elsewhere (on the panel) they are emptied.
+    POINT pointer;
+    if (!GetCursorPos(&pointer) || !CaptureAtRestingPointer(pointer)) ClearCodes();
 }
 
 void TMainForm::FormClick(TObject*) {
@@ -130,11 +134,12 @@ void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
     Key = 0;
 }
 
-void TMainForm::CaptureAtRestingPointer(POINT screenPoint) {
+bool TMainForm::CaptureAtRestingPointer(POINT screenPoint) {
     // Over the surface only, as a mouse move would.
-    if (WindowFromPoint(screenPoint) != Handle()) return;
+    if (WindowState() != TWindowState::wsMaximized || WindowFromPoint(screenPoint) != Handle()) return false;
     ScreenToClient(Handle(), &screenPoint);
     FormMouseMove(this, KeyboardShiftState(), screenPoint.x, screenPoint.y);
+    return true;
 }
 
 void TMainForm::udZoomClick(TObject*) {

@@ -22,7 +22,12 @@ TFlatHint::TFlatHint(TComponent* owner, std::string name) : TComponent(owner, st
 
 TFlatHint::~TFlatHint() { Application.HintLookDestroyed(this); }
 
-THintController::THintController() {
+THintController::THintController() = default;
+
+// Made when the first hint is due: many runs show none, and a window costs the start several
+// round trips to the window server (under Wine).
+HWND THintController::EnsureWindow() {
+    if (m_window) return m_window;
     WNDCLASSEXW hintClass{};
     hintClass.cbSize = sizeof hintClass;
     hintClass.style = CS_SAVEBITS;
@@ -33,6 +38,7 @@ THintController::THintController() {
     RegisterClassExW(&hintClass);
     m_window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kHintClass, L"", WS_POPUP, 0, 0, 0,
                                0, Application.Handle(), nullptr, GetModuleHandleW(nullptr), this);
+    return m_window;
 }
 
 THintController::~THintController() {
@@ -49,7 +55,7 @@ void THintController::MouseOver(TControl* control) {
     bool wasShowing = m_showing;
     Hide();
     m_control = hinted;
-    if (hinted) SetTimer(m_window, kShowTimer, wasShowing ? kShortPause : kHintPause, nullptr);
+    if (hinted) SetTimer(EnsureWindow(), kShowTimer, wasShowing ? kShortPause : kHintPause, nullptr);
 }
 
 void THintController::Cancel() { Hide(); }
@@ -65,6 +71,7 @@ void THintController::Forget(const TFlatHint* style) {
 }
 
 void THintController::Hide() {
+    if (!m_window) return;  // no hint was ever due
     KillTimer(m_window, kShowTimer);
     KillTimer(m_window, kHideTimer);
     if (m_showing) ShowWindow(m_window, SW_HIDE);

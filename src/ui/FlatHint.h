@@ -37,6 +37,7 @@ public:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    HWND EnsureWindow();
     void ShowNow();
     void Hide();
     void Paint();

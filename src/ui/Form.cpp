@@ -79,10 +79,13 @@ RECT TForm::WindowRectInParent() const { return RECT{Left(), Top(), Left() + Sca
 void TForm::Show() {
     if (!HandleAllocated()) CreateHandle();
     TControl::SetVisible(true);
+    bool wasVisible = IsWindowVisible(Handle()) != FALSE;
     ShowWindow(Handle(), m_pendingState == TWindowState::wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
     if (IsZoomed(Handle())) CoverDesktop(Handle());
     m_pendingState = TWindowState::wsNormal;
-    SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // Showing a hidden window puts it on top already; only one shown before may lie under others.
+    // (Each change of place or order costs the window server several rounds under Wine.)
+    if (wasVisible) SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     Application.UpdateOwnerVisibility();
     NotifyWinEvent(EVENT_OBJECT_SHOW, Handle(), OBJID_WINDOW, CHILDID_SELF);
 }

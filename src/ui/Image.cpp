@@ -76,11 +76,12 @@ void TImage::Paint(HDC dc, const RECT& bounds) {
     HDC source = m_canvas->Dc.Get();
     int width = bounds.right - bounds.left;
     int height = bounds.bottom - bounds.top;
-    int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
-    if (Stretch || (width == m_size.cx && height == m_size.cy)) {
-        StretchBlt(dc, bounds.left, bounds.top, width, height, source, 0, 0, m_size.cx, m_size.cy, SRCCOPY);
-    } else {
+    // A picture of the control's size (the magnifier's, at every pointer move) is copied as it is.
+    if (!Stretch || (width == m_size.cx && height == m_size.cy)) {
         BitBlt(dc, bounds.left, bounds.top, m_size.cx, m_size.cy, source, 0, 0, SRCCOPY);
+        return;
     }
+    int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, bounds.left, bounds.top, width, height, source, 0, 0, m_size.cx, m_size.cy, SRCCOPY);
     SetStretchBltMode(dc, oldMode);
 }
