@@ -153,7 +153,8 @@ protected:
         };
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (attempt > 0)
-                std::fprintf(stderr, "note: the menu closed without running its command; opening it again\n");
+                std::fprintf(stderr, "note: the menu closed without running the command of key %c; opening it again\n",
+                             static_cast<char>(key));
             if (shiftF10) KeyPress(VK_F10, false, true);
             else KeyPress(VK_APPS);
             if (!WaitUntil([&] { return menu() != nullptr; })) return false;
