@@ -213,8 +213,8 @@ int main(int argc, char** argv) {
         };
     };
 
-    Figure figures[] = {{"same colour, zoom 1", {}, {}, 1.5},
-                        {"same colour, zoom 20", {}, {}, 1.5},
+    Figure figures[] = {{"same colour, zoom 1", {}, {}, 1.3},
+                        {"same colour, zoom 20", {}, {}, 1.3},
                         {"new colour, zoom 1", {}, {}, 1.2},
                         {"new colour, zoom 20", {}, {}, 1.2}};
     std::vector<double> tenEdits;

@@ -96,6 +96,10 @@ public:
     virtual bool IsWindowed() const { return false; }
     // True when Paint covers every pixel of the control's bounds once, whatever lies below.
     virtual bool Opaque() const { return false; }
+    // True when Paint draws nothing outside the bounds and leaves the DC's state (objects, modes,
+    // clipping, origin) as it found it, so a paint can draw it with no clipping and no saved state
+    // of its own: each of those is a call into the graphics system, dear at every pointer move.
+    virtual bool PaintsWithinBounds() const { return false; }
     // Controls that do not take double-clicks see the second press as an ordinary one.
     virtual bool AcceptsDoubleClicks() const { return true; }
     // Draws a windowless control; `bounds` is its rectangle in the parent's pixels.

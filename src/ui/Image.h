@@ -33,6 +33,8 @@ public:
     // A bitmap stretched over the whole control; an icon has a mask, and an unstretched picture
     // may be smaller than the control.
     bool Opaque() const override;
+    // Only a canvas: a resource drawing may reach past the control.
+    bool PaintsWithinBounds() const override { return Opaque(); }
 
 protected:
     TAccessibleRole KindRole() const override { return OnClick ? TAccessibleRole::PushButton : TAccessibleRole::None; }

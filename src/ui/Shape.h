@@ -10,6 +10,7 @@ public:
     TColor BrushColor = clWhite;
     void Paint(HDC dc, const RECT& bounds) override;
     bool Opaque() const override { return true; }
+    bool PaintsWithinBounds() const override { return true; }
 
 private:
     // Kept between paints and made again when a colour changes: the magnifier's cross-hair is

@@ -18,6 +18,8 @@ public:
     static constexpr long long kKeptPixels = 512 * 512;
 
     // A DC holding a bitmap of at least width by height, or nullptr while the buffer is in use.
+    // Its state is left as the last paint left it: each paint restores what it changes, save the
+    // origin, which SetOrigin moves only when it differs.
     HDC Acquire(int width, int height) {
         if (m_inUse || static_cast<long long>(width) * height > kKeptPixels) return nullptr;
         if (!m_dc) m_dc.emplace(nullptr);
@@ -31,13 +33,14 @@ public:
         }
         if (!m_dc->Get() || !m_bitmap) return nullptr;
         m_inUse = true;
-        m_saved = SaveDC(m_dc->Get());
         return m_dc->Get();
     }
-    void Return() {
-        RestoreDC(m_dc->Get(), m_saved);
-        m_inUse = false;
+    void SetOrigin(POINT origin) {
+        if (origin.x == m_origin.x && origin.y == m_origin.y) return;
+        SetViewportOrgEx(m_dc->Get(), origin.x, origin.y, nullptr);
+        m_origin = origin;
     }
+    void Return() { m_inUse = false; }
 
 private:
     // Declared in the order they are made, so the selection ends before the bitmap and the DC.
@@ -45,7 +48,7 @@ private:
     BitmapHandle m_bitmap;
     std::optional<SelectedObject> m_selection;
     int m_width = 0, m_height = 0;
-    int m_saved = 0;
+    POINT m_origin{0, 0};
     bool m_inUse = false;
 };
 
@@ -112,36 +115,58 @@ void TWinControl::PaintArea(HDC dc, const RECT& area) {
         RestoreDC(dc, saved);
         return;
     }
-    // Drawn off-screen first, so overlapping windowless controls never flicker; the buffer's
-    // corner is moved to the area's corner.
-    int width = drawn.right - drawn.left, height = drawn.bottom - drawn.top;
-    PaintBuffer& shared = SharedPaintBuffer();
-    HDC buffer = shared.Acquire(width, height);
-    std::optional<MemoryDC> ownBuffer;
-    BitmapHandle ownBitmap;
-    std::optional<SelectedObject> ownSelection;
-    if (!buffer) {
-        ownBuffer.emplace(dc);
-        ownBitmap.Reset(CreateCompatibleBitmap(dc, width, height));
-        ownSelection.emplace(ownBuffer->Get(), ownBitmap.Get());
-        buffer = ownBuffer->Get();
-    }
-    SetViewportOrgEx(buffer, -drawn.left, -drawn.top, nullptr);
-    IntersectClipRect(buffer, drawn.left, drawn.top, drawn.right, drawn.bottom);
     // What lies under a control that covers the whole area is never seen: drawing starts there.
     auto first = std::find_if(covered.rbegin(), covered.rend(), [&drawn](const TControl* control) {
         RECT bounds = control->BoundsRect(), common;
         return control->Opaque() && IntersectRect(&common, &bounds, &drawn) && EqualRect(&common, &drawn);
     });
-    if (first == covered.rend()) PaintSelf(buffer, client);
-    for (auto it = first == covered.rend() ? covered.begin() : std::prev(first.base()); it != covered.end(); ++it) {
+    bool fromBackground = first == covered.rend();
+    auto begin = fromBackground ? covered.begin() : std::prev(first.base());
+    // Clipped to the area only when something drawn may reach past it. The magnifier and its
+    // cross-hair, drawn at every pointer move, need no clipping at all.
+    bool clipped = fromBackground || std::any_of(begin, covered.end(), [&drawn](const TControl* control) {
+                       RECT bounds = control->BoundsRect(), common;
+                       return !control->PaintsWithinBounds() || !IntersectRect(&common, &bounds, &drawn) ||
+                              !EqualRect(&common, &bounds);
+                   });
+
+    // Drawn off-screen first, so overlapping windowless controls never flicker; the buffer's
+    // corner is moved to the area's corner.
+    int width = drawn.right - drawn.left, height = drawn.bottom - drawn.top;
+    POINT origin{-drawn.left, -drawn.top};
+    PaintBuffer& shared = SharedPaintBuffer();
+    HDC buffer = shared.Acquire(width, height);
+    std::optional<MemoryDC> ownBuffer;
+    BitmapHandle ownBitmap;
+    std::optional<SelectedObject> ownSelection;
+    if (buffer) {
+        shared.SetOrigin(origin);
+    } else {
+        ownBuffer.emplace(dc);
+        ownBitmap.Reset(CreateCompatibleBitmap(dc, width, height));
+        ownSelection.emplace(ownBuffer->Get(), ownBitmap.Get());
+        buffer = ownBuffer->Get();
+        SetViewportOrgEx(buffer, origin.x, origin.y, nullptr);
+    }
+    if (clipped) IntersectClipRect(buffer, drawn.left, drawn.top, drawn.right, drawn.bottom);
+    if (fromBackground) {
+        int saved = SaveDC(buffer);
+        PaintSelf(buffer, client);
+        RestoreDC(buffer, saved);
+    }
+    for (auto it = begin; it != covered.end(); ++it) {
         TControl* control = *it;
         RECT bounds = control->BoundsRect();
+        if (control->PaintsWithinBounds()) {
+            control->Paint(buffer, bounds);
+            continue;
+        }
         int saved = SaveDC(buffer);
         IntersectClipRect(buffer, bounds.left, bounds.top, bounds.right, bounds.bottom);
         control->Paint(buffer, bounds);
         RestoreDC(buffer, saved);
     }
+    if (clipped) SelectClipRgn(buffer, nullptr);
     BitBlt(dc, drawn.left, drawn.top, width, height, buffer, drawn.left, drawn.top, SRCCOPY);
     if (!ownBuffer) shared.Return();
 }
