@@ -251,8 +251,8 @@ int main(int argc, char** argv) {
     std::printf("median of %zu starts in %d processes a side; one 32-bit image is %.1f MB\n", ours.Ms.size(), processes,
                 image);
     std::printf("                                   ours      floor   ratio   goal\n");
-    std::printf("  time (ms)                    %9.1f  %9.1f  %6.2f   1.5%s\n", oursMs, floorMs, oursMs / floorMs,
-                width == 1280 && height == 1024 ? ", and under 50 ms" : "");
+    std::printf("  time (ms)                    %9.1f  %9.1f  %6.2f   %s\n", oursMs, floorMs, oursMs / floorMs,
+                width == 1280 && height == 1024 ? "1.3, and under 50 ms" : "1.1 on a large screen");
     auto memoryLine = [&](const char* what, double oursValue, double floorValue) {
         std::printf("  %-28s %9.1f  %9.1f  %6.2f\n", what, oursValue, floorValue, oursValue / floorValue);
     };
