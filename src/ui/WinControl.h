@@ -107,7 +107,9 @@ private:
     void PaintWindow();
     // The background and then the content: all that lies under the windowless children.
     void PaintSelf(HDC dc, const RECT& client);
-    void PaintArea(HDC dc, const RECT& area);
+    // Draws an area of the client; `dcClipped` when the DC already draws nowhere else (a paint
+    // message's DC, clipped by the system to what needs painting).
+    void PaintArea(HDC dc, const RECT& area, bool dcClipped);
     bool HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);
     void MouseMoved(POINT point, TShiftState shift);
     void ButtonPressed(TMouseButton button, bool doubleClick, POINT point, TShiftState shift);

@@ -91,10 +91,10 @@ void TWinControl::PaintSelf(HDC dc, const RECT& client) {
 
 void TWinControl::PaintWindow() {
     PaintScope paint(m_handle);
-    PaintArea(paint.Dc(), paint.Area());
+    PaintArea(paint.Dc(), paint.Area(), true);
 }
 
-void TWinControl::PaintArea(HDC dc, const RECT& area) {
+void TWinControl::PaintArea(HDC dc, const RECT& area, bool dcClipped) {
     RECT client;
     GetClientRect(m_handle, &client);
     RECT drawn;
@@ -108,9 +108,10 @@ void TWinControl::PaintArea(HDC dc, const RECT& area) {
     }
     if (covered.empty()) {
         // The background alone cannot flicker: drawn straight, with no copy of the area (which,
-        // for the picking surface, would be a second image of the whole desktop).
+        // for the picking surface, would be a second image of the whole desktop). A paint
+        // message's DC is already clipped to what needs painting.
         int saved = SaveDC(dc);
-        IntersectClipRect(dc, drawn.left, drawn.top, drawn.right, drawn.bottom);
+        if (!dcClipped) IntersectClipRect(dc, drawn.left, drawn.top, drawn.right, drawn.bottom);
         PaintSelf(dc, client);
         RestoreDC(dc, saved);
         return;
@@ -176,7 +177,7 @@ void TWinControl::PaintNow(const RECT& area, bool invalidated) {
     {
         WindowDC dc(m_handle);
         if (!dc.Get()) return;
-        PaintArea(dc.Get(), area);
+        PaintArea(dc.Get(), area, false);
     }
     if (invalidated) ValidateRect(m_handle, &area);
 }
