@@ -16,7 +16,14 @@ constexpr int kPickCursor = 1;
 void TMainForm::FormCreate(TObject*) {
     // Each step that fails shows its message and the later steps still run, so the window
     // always ends up usable.
-    RunStep([this] { AddTrayIcon(); });
+    //
+    // The notification icon is added after the window has first been painted: the shell takes
+    // 10 to 20 ms to answer (under Wine), which a person would otherwise wait for before seeing
+    // anything. A timer comes after every waiting paint, so it runs once the window shows. The
+    // icon stands for the program in place of a taskbar button, which is taken away now, before
+    // the window appears, and comes back if the icon cannot be added.
+    Application.ShowTaskbarButton(false);
+    SetTimer(Handle(), kTrayIconTimerId, 0, nullptr);
     RunStep([] { ReadOptions(); });
     udZoom.SetPosition(static_cast<std::int16_t>(Options.Zoom));
     CopyTarget = FormatNamed(Options.LastFormat);
@@ -48,6 +55,11 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == kTrayMessage) return HandleTrayMessage(lParam);
     if (message == WM_TIMER && wParam == TPointerCheck::kTimerId) {
         m_pointerCheck.Tick();
+        return 0;
+    }
+    if (message == WM_TIMER && wParam == kTrayIconTimerId) {
+        KillTimer(Handle(), kTrayIconTimerId);
+        if (!m_closed) RunStep([this] { AddTrayIcon(); });
         return 0;
     }
     if (IsBringForwardRequest(message, wParam, lParam)) return HandleBringForward();

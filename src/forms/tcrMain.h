@@ -107,6 +107,8 @@ protected:
 private:
     static constexpr int kMagnifierSize = 101;
     static constexpr UINT kTrayMessage = WM_USER + 100;
+    // The timer that adds the notification icon once the window has been painted.
+    static constexpr UINT_PTR kTrayIconTimerId = 0x5449;
 
     // What the codes showed when the pick began, shown again when Escape ends it.
     struct ShownBeforeStart {

@@ -64,10 +64,11 @@ void TMainForm::btnAboutClick(TObject*) {
 void TMainForm::imgHelpClick(TObject*) { OpenHelpFile(Handle()); }
 
 void TMainForm::AddTrayIcon() {
-    if (!m_trayIcon.Add(Handle(), kTrayMessage, Application.Icon(), TINCTORA_DISPLAY_NAME)) return;
-    // With the icon in place the program needs no taskbar button: the application's window,
-    // which owns every other, becomes a tool window. Without the icon the button stays.
-    SetWindowLongA(Application.Handle(), GWL_EXSTYLE, WS_EX_TOOLWINDOW);
+    // With the icon in place the program needs no taskbar button (FormCreate takes it away
+    // before the window first shows); without the icon the button comes back.
+    if (!m_trayIcon.Add(Handle(), kTrayMessage, Application.Icon(), TINCTORA_DISPLAY_NAME)) {
+        Application.ShowTaskbarButton(true);
+    }
 }
 
 void TMainForm::RemoveTrayIcon() { m_trayIcon.Remove(); }

@@ -166,6 +166,18 @@ void TApplication::UpdateOwnerVisibility() {
     if (anyVisible != visible) ShowWindow(m_handle, anyVisible ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
+void TApplication::ShowTaskbarButton(bool shown) {
+    if (!m_handle) return;
+    LONG style = GetWindowLongW(m_handle, GWL_EXSTYLE);
+    LONG wanted = shown ? (style & ~WS_EX_TOOLWINDOW) : (style | WS_EX_TOOLWINDOW);
+    if (wanted == style) return;
+    // The shell reads the style when a window appears: a visible window is shown again.
+    bool visible = IsWindowVisible(m_handle) != FALSE;
+    if (visible) ShowWindow(m_handle, SW_HIDE);
+    SetWindowLongW(m_handle, GWL_EXSTYLE, wanted);
+    if (visible) ShowWindow(m_handle, SW_SHOWNOACTIVATE);
+}
+
 HFONT TApplication::Font(const TFontStyle& style, UINT dpi) { return m_fonts.Font(style, dpi); }
 
 THintController& TApplication::Hints() { return *m_hints; }

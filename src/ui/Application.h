@@ -47,6 +47,9 @@ public:
     void BringToFront();
     // The owner window is visible while any form is, so the taskbar button follows the forms.
     void UpdateOwnerVisibility();
+    // Whether the owner window has a taskbar button (it has none while a notification icon
+    // stands for the program).
+    void ShowTaskbarButton(bool shown);
 
     HFONT Font(const TFontStyle& style, UINT dpi);
     TFontCache& Fonts() { return m_fonts; }
