@@ -64,6 +64,8 @@ void TMainForm::btnAboutClick(TObject*) {
 void TMainForm::imgHelpClick(TObject*) { OpenHelpFile(Handle()); }
 
 void TMainForm::AddTrayIcon() {
+    // Whichever comes first, the timer set at creation or a restarted shell's message, adds it.
+    KillTimer(Handle(), kTrayIconTimerId);
     // With the icon in place the program needs no taskbar button (FormCreate takes it away
     // before the window first shows); without the icon the button comes back.
     if (!m_trayIcon.Add(Handle(), kTrayMessage, Application.Icon(), TINCTORA_DISPLAY_NAME)) {
