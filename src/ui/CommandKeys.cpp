@@ -30,6 +30,13 @@ bool RunCommandKey(const MSG& message) {
         return true;
     }
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+    // A hot-key control is where F1 or Shift+F10 is chosen as a key; the system's own dialogs
+    // leave it every key too.
+    TWinControl* focused = TWinControl::FromHandle(message.hwnd);
+    if (focused && focused->TakesEveryKey()) {
+        g_releaseToSwallow = 0;
+        return false;
+    }
     auto* form = dynamic_cast<TForm*>(TWinControl::FromHandle(GetAncestor(message.hwnd, GA_ROOT)));
     TNotifyEvent* handler = form ? HandlerFor(*form, message) : nullptr;
     if (!handler || !*handler) {

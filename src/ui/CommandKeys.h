@@ -1,6 +1,7 @@
 #pragma once
 // Keys every form understands alike, looked at before the focused control sees them: F1 asks the
-// form for help (OnHelp), the context-menu key or Shift+F10 for its menu (OnContextPopup).
+// form for help (OnHelp), the context-menu key or Shift+F10 for its menu (OnContextPopup). A
+// focused control that takes every key (a hot-key control) gets them instead.
 #include <windows.h>
 
 // Runs the form's handler for such a key; true when the key was one and the form took it, so

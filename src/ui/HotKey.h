@@ -13,6 +13,7 @@ public:
     void SetHotKey(std::uint16_t shortCut);
     // The key as the control shows it, "Ctrl + Alt + P", for a screen reader.
     std::string AccessibleValue() const override;
+    bool TakesEveryKey() const override { return true; }
 
 protected:
     void FillCreateParams(CreateParams& params) override;

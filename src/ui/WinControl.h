@@ -56,6 +56,9 @@ public:
     TControl* GraphicControlAt(POINT point) const;
 
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // A control that records the keys typed into it (a hot-key control) sees every key while it
+    // has the focus, F1 and the menu keys included, before the form's command keys.
+    virtual bool TakesEveryKey() const { return false; }
     static TWinControl* FromHandle(HWND window);
     static void RegisterWindowClass();
     // The class of every window made from our own class, forms included.

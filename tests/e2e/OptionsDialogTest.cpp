@@ -249,6 +249,15 @@ TEST_F(OptionsDialogTest, WhileOpenTheHotKeysAreOrdinaryKeysAndEnterAndEscapeDoN
     ASSERT_TRUE(WaitUntil([&] { return FocusOf(dialog.Window()) == dialog.CopyKey(); }));
     KeyPress(VK_F6);
     EXPECT_TRUE(WaitUntil([&] { return dialog.HotKeyValue(dialog.CopyKey()) == HotKeyValue(VK_F6); }));
+    // A focused hot-key control takes every key, the command keys included: F1 and Shift+F10
+    // become its value (Shift alone is no modifier of a hot key, so it is dropped) rather than
+    // opening the help or the menu.
+    KeyPress(VK_F1);
+    EXPECT_TRUE(WaitUntil([&] { return dialog.HotKeyValue(dialog.CopyKey()) == HotKeyValue(VK_F1); }))
+        << "F1 did not reach the hot-key control";
+    KeyPress(VK_F10, false, true);
+    EXPECT_TRUE(WaitUntil([&] { return dialog.HotKeyValue(dialog.CopyKey()) == HotKeyValue(VK_F10); }))
+        << "Shift+F10 did not reach the hot-key control";
     EXPECT_TRUE(dialog.Open());
     EXPECT_FALSE(Picking());
     EXPECT_EQ(ClipboardText().value_or("<unreadable>"), "none");
