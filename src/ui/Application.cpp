@@ -24,7 +24,9 @@ std::wstring Widen(const std::string& text) {
 }
 }  // namespace
 
-TApplication::TApplication() = default;
+// The hint controller exists from the start, so that a form made before Initialize can set the
+// look of hints; its window is made when the first hint is due.
+TApplication::TApplication() : m_hints(std::make_unique<THintController>()) {}
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
@@ -51,7 +53,6 @@ void TApplication::Initialize() {
     m_handle = CreateWindowExW(0, kOwnerClass, Widen(m_title).c_str(),
                                WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
                                nullptr, nullptr, instance, nullptr);
-    m_hints = std::make_unique<THintController>();
 }
 
 void TApplication::SetTitle(const std::string& title) {

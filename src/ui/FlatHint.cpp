@@ -6,7 +6,6 @@
 #include "ui/TextDrawing.h"
 
 namespace {
-constexpr wchar_t kHintClass[] = L"TinctoraHint";
 constexpr UINT_PTR kShowTimer = 1;
 constexpr UINT_PTR kHideTimer = 2;
 constexpr UINT kHintPause = 500;
@@ -22,27 +21,52 @@ TFlatHint::TFlatHint(TComponent* owner, std::string name) : TComponent(owner, st
 
 TFlatHint::~TFlatHint() { Application.HintLookDestroyed(this); }
 
+THintWindow::THintWindow(THintController& controller) : TWinControl(nullptr, "hint"), m_controller(controller) {
+    SetVisible(false);  // shown by the controller, beside the pointer
+}
+
+void THintWindow::FillCreateParams(CreateParams& params) {
+    params.Style = WS_POPUP;
+    params.ExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+}
+
+LRESULT THintWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_TIMER:
+            m_controller.TimerFired(wParam);
+            return 0;
+        case WM_PAINT:
+            m_controller.Paint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // the paint fills the whole window
+        case WM_MOUSEACTIVATE:
+            return MA_NOACTIVATE;
+        case WM_NCHITTEST:
+            return HTTRANSPARENT;
+        default:
+            return TWinControl::HandleMessage(message, wParam, lParam);
+    }
+}
+
 THintController::THintController() = default;
 
 // Made when the first hint is due: many runs show none, and a window costs the start several
 // round trips to the window server (under Wine).
 HWND THintController::EnsureWindow() {
-    if (m_window) return m_window;
-    WNDCLASSEXW hintClass{};
-    hintClass.cbSize = sizeof hintClass;
-    hintClass.style = CS_SAVEBITS;
-    hintClass.lpfnWndProc = WindowProc;
-    hintClass.hInstance = GetModuleHandleW(nullptr);
-    hintClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    hintClass.lpszClassName = kHintClass;
-    RegisterClassExW(&hintClass);
-    m_window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kHintClass, L"", WS_POPUP, 0, 0, 0,
-                               0, Application.Handle(), nullptr, GetModuleHandleW(nullptr), this);
-    return m_window;
+    if (!m_window) {
+        m_window = std::make_unique<THintWindow>(*this);
+        m_window->CreateHandle();
+    }
+    return m_window->Handle();
 }
 
-THintController::~THintController() {
-    if (m_window) DestroyWindow(m_window);
+// The window goes first, while every member it may reach as it is destroyed still lives.
+THintController::~THintController() { m_window.reset(); }
+
+void THintController::TimerFired(UINT_PTR timer) {
+    if (timer == kShowTimer) ShowNow();
+    else if (timer == kHideTimer) Hide();
 }
 
 void THintController::SetStyle(const TFlatHint* style) {
@@ -71,15 +95,17 @@ void THintController::Forget(const TFlatHint* style) {
 }
 
 void THintController::Hide() {
-    if (!m_window) return;  // no hint was ever due
-    KillTimer(m_window, kShowTimer);
-    KillTimer(m_window, kHideTimer);
-    if (m_showing) ShowWindow(m_window, SW_HIDE);
+    HWND window = Window();
+    if (!window) return;  // no hint was ever due
+    KillTimer(window, kShowTimer);
+    KillTimer(window, kHideTimer);
+    if (m_showing) ShowWindow(window, SW_HIDE);
     m_showing = false;
 }
 
 void THintController::ShowNow() {
-    KillTimer(m_window, kShowTimer);
+    HWND window = Window();
+    KillTimer(window, kShowTimer);
     if (!m_control) return;
     UINT dpi = m_control->Dpi();
     m_text = m_control->Hint;
@@ -97,17 +123,18 @@ void THintController::ShowNow() {
     int gap = ScaleDesigned(4, dpi);
     int x = m_arrowOnLeft ? pointer.x + gap : pointer.x - gap - width;
     int y = m_arrowOnTop ? pointer.y + ScaleDesigned(16, dpi) : pointer.y - gap - height;
-    SetWindowPos(m_window, HWND_TOPMOST, x, y, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    InvalidateRect(m_window, nullptr, TRUE);
+    SetWindowPos(window, HWND_TOPMOST, x, y, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    InvalidateRect(window, nullptr, TRUE);
     m_showing = true;
-    SetTimer(m_window, kHideTimer, kHideAfter, nullptr);
+    SetTimer(window, kHideTimer, kHideAfter, nullptr);
 }
 
 void THintController::Paint() {
-    PaintScope paint(m_window);
+    HWND window = Window();
+    PaintScope paint(window);
     HDC dc = paint.Dc();
     RECT client;
-    GetClientRect(m_window, &client);
+    GetClientRect(window, &client);
     UINT dpi = m_control ? m_control->Dpi() : kDesignDpi;
     TColor stripColor = m_style ? m_style->ArrowBackgroundColor : RGB(24, 132, 216);
     TColor arrowColor = m_style ? m_style->ArrowColor : clWhite;
@@ -142,28 +169,4 @@ void THintController::Paint() {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, clWindowText());
     DrawTextIn(dc, m_text, text, DT_WORDBREAK | DT_NOPREFIX);
-}
-
-LRESULT CALLBACK THintController::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<THintController*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(window, message, wParam, lParam);
-    switch (message) {
-        case WM_TIMER:
-            if (wParam == kShowTimer) self->ShowNow();
-            else if (wParam == kHideTimer) self->Hide();
-            return 0;
-        case WM_PAINT:
-            self->Paint();
-            return 0;
-        case WM_MOUSEACTIVATE:
-            return MA_NOACTIVATE;
-        case WM_NCHITTEST:
-            return HTTRANSPARENT;
-        default:
-            return DefWindowProcW(window, message, wParam, lParam);
-    }
 }

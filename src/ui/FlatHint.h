@@ -1,9 +1,10 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
-#include "ui/Control.h"
+#include "ui/WinControl.h"
 
 // The flat hint look of a form. The first one created sets the look of every hint.
 class TFlatHint : public TComponent {
@@ -12,6 +13,22 @@ public:
     ~TFlatHint() override;
     TColor ArrowBackgroundColor = RGB(24, 132, 216);
     TColor ArrowColor = clWhite;
+};
+
+class THintController;
+
+// The window a hint is drawn in: a tool window that never takes the focus or the mouse. It is one
+// of the toolkit's windows, so its messages pass the one window procedure and its guard.
+class THintWindow : public TWinControl {
+public:
+    explicit THintWindow(THintController& controller);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    void FillCreateParams(CreateParams& params) override;
+
+private:
+    THintController& m_controller;
 };
 
 // Shows hints: 500 ms after the pointer comes to rest on a hinted control, 25 ms when it moves on
@@ -29,20 +46,21 @@ public:
     // A control or a hint look that is being destroyed: the controller lets go of it.
     void Forget(const TControl* control);
     void Forget(const TFlatHint* style);
-    // The hint window, when shown (for tests).
-    HWND Window() const { return m_window; }
+    // The hint window, once a hint has been due (for tests).
+    HWND Window() const { return m_window ? m_window->Handle() : nullptr; }
     bool Showing() const { return m_showing; }
     // The text of the hint shown last.
     const std::string& Text() const { return m_text; }
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend class THintWindow;
     HWND EnsureWindow();
     void ShowNow();
     void Hide();
     void Paint();
+    void TimerFired(UINT_PTR timer);
 
-    HWND m_window = nullptr;
+    std::unique_ptr<THintWindow> m_window;
     const TFlatHint* m_style = nullptr;
     TControl* m_control = nullptr;
     bool m_showing = false;

@@ -19,10 +19,11 @@ constexpr wchar_t kWindowClass[] = L"TinctoraWindow";
 // system dialog's, is simply not found, where a pointer kept in the window would be taken on
 // trust. The program's windows all belong to its one thread, and a window property would cost a
 // round trip to the window server at every message (Wine keeps properties there), where this
-// lookup costs nothing.
+// lookup costs nothing. The map is never destroyed: a window that goes at the program's end
+// (the hint window, owned by the global application object) still passes through it.
 std::unordered_map<HWND, TWinControl*>& Objects() {
-    static std::unordered_map<HWND, TWinControl*> objects;
-    return objects;
+    static auto* objects = new std::unordered_map<HWND, TWinControl*>;
+    return *objects;
 }
 }  // namespace
 

@@ -61,4 +61,28 @@ TEST(HintController, LetsGoOfAControlThatIsDestroyedBeforeItsHintShows) {
     Application.CancelHint();
 }
 
+TEST(HintController, ExistsBeforeTheApplicationIsInitializedAndItsWindowIsAToolkitWindow) {
+    // A hint look made before Initialize (a form made early) reaches a controller, not nothing.
+    TApplication notStarted;
+    TFlatHint look(nullptr, "EarlyLook");
+    notStarted.Hints().SetStyle(&look);
+    notStarted.HintMouseMove(nullptr);
+
+    // The hint window is one of the toolkit's windows: its object is found by the one link and its
+    // messages pass the one window procedure, whose guard turns an escaping exception into a message.
+    THintController& hints = Application.Hints();
+    TForm form(nullptr, "HintWindowForm");
+    form.CreateHandle();
+    TControl hinted(nullptr, "Hinted");
+    hinted.SetParent(&form);
+    hinted.Hint = "a hint";
+    hinted.ShowHint = true;
+    Application.HintMouseMove(&hinted);
+    ASSERT_TRUE(uitest::PumpUntil([&] { return hints.Showing(); }));
+    ASSERT_NE(TWinControl::FromHandle(hints.Window()), nullptr);
+    EXPECT_EQ(GetWindowLongPtrW(hints.Window(), GWLP_WNDPROC), GetWindowLongPtrW(form.Handle(), GWLP_WNDPROC));
+    EXPECT_EQ(SendMessageW(hints.Window(), WM_NCHITTEST, 0, 0), HTTRANSPARENT);
+    Application.CancelHint();
+}
+
 }  // namespace
