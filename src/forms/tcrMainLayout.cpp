@@ -129,6 +129,10 @@ TMainForm::TMainForm() : TModelForm(nullptr, "MainForm") {
 void TMainForm::BindHandlers() {
     imgZoom.OnClick = [this](TObject* s) { imgZoomClick(s); };
     imgZoom.OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { imgZoomMouseMove(s, sh, x, y); };
+    // A press carries its own point: a click that came with no move before it reads where it was made.
+    imgZoom.OnMouseDown = [this](TObject* s, TMouseButton, TShiftState sh, int x, int y) {
+        imgZoomMouseMove(s, sh, x, y);
+    };
     udZoom.OnClick = [this](TObject* s) { udZoomClick(s); };
     for (TCodeRow& row : CodeRows) {
         row.Button.OnClick = [this](TObject* s) { btnHTMLClick(s); };

@@ -2,13 +2,12 @@
 // pointer move (magnifier, swatch, the ten codes), the arrow keys, the zoom and Stop.
 #include "forms/tcrMain.h"
 
-#include <windowsx.h>
-
 #include "core/AutoCopy.h"
 #include "core/ColorCode.h"
 #include "core/DesktopGeometry.h"
 #include "core/tcrRWOpt.h"
 #include "ui/AccessibleTree.h"
+#include "ui/Pointer.h"
 #include "ui/Screen.h"
 
 void TMainForm::PaintBackground(HDC dc, const RECT& client) {
@@ -34,11 +33,13 @@ void TMainForm::btnStartStopClick(TObject*) {
     // A pointer resting over the surface gets its capture step now rather than from the move the
     // system reports once the window has come under it: the fields are drawn once, with codes,
     // instead of empty first. Elsewhere (on the panel) they are emptied.
-    POINT pointer;
-    if (!GetCursorPos(&pointer) || !CaptureAtRestingPointer(pointer)) ClearCodes();
+    if (!CaptureAtRestingPointer(TPointer::Place())) ClearCodes();
 }
 
 void TMainForm::FormClick(TObject*) {
+    // The pick takes the pixel under the pointer as the click, Enter or hot key finds it, even
+    // when the move that brought the pointer there has not been reported yet.
+    CaptureAtRestingPointer(TPointer::Place());
     LeavePickingMode();
     AnnounceColor();
     CopyAutomatically();
@@ -118,25 +119,21 @@ void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
     }
     if (dy != 0 && edtZoom.Focused()) return;
     int step = (Shift & ssShift) ? 10 : 1;
-    // From where the pointer was when the key came, as the mouse messages place it: under Wine,
-    // GetCursorPos gives the X server's pointer once Wine's own place is 100 ms old, which a move
-    // made by another program while the surface holds the pointer leaves behind.
-    DWORD place = GetMessagePos();
-    POINT pointer{GET_X_LPARAM(place), GET_Y_LPARAM(place)};
-    SetCursorPos(pointer.x + dx * step, pointer.y + dy * step);
-    // The system may also report the move as a mouse move, late or (under Wine, when the
-    // program moved the pointer itself) not at all: the capture step runs here, over the
-    // surface only, as a mouse move would. A second one for the same place changes nothing.
-    if (GetCursorPos(&pointer) && WindowFromPoint(pointer) == Handle()) {
-        ScreenToClient(Handle(), &pointer);
-        FormMouseMove(this, Shift, pointer.x, pointer.y);
-    }
+    // From where the pointer was when the key came, in step with the moves before it. The system
+    // may also report the move as a mouse move, late or (under Wine, when the program moved the
+    // pointer itself) not at all: the capture step runs here for the new place, over the surface
+    // only, as a mouse move would. A second one for the same place changes nothing.
+    POINT from = TPointer::Place();
+    CaptureAtRestingPointer(TPointer::MoveTo(POINT{from.x + dx * step, from.y + dy * step}));
     Key = 0;
 }
 
 bool TMainForm::CaptureAtRestingPointer(POINT screenPoint) {
     // Over the surface only, as a mouse move would.
-    if (WindowState() != TWindowState::wsMaximized || WindowFromPoint(screenPoint) != Handle()) return false;
+    if (!m_screenImage.Taken() || WindowState() != TWindowState::wsMaximized ||
+        WindowFromPoint(screenPoint) != Handle()) {
+        return false;
+    }
     ScreenToClient(Handle(), &screenPoint);
     FormMouseMove(this, KeyboardShiftState(), screenPoint.x, screenPoint.y);
     return true;

@@ -1,21 +1,13 @@
 #include "ui/PointerCheck.h"
 
-#include <windowsx.h>
-
 #include <utility>
+
+#include "ui/Pointer.h"
 
 namespace {
 // A hand that moves gives a move every few milliseconds: a tick without one means the pointer
 // rests, or moved unreported.
 constexpr UINT kQuietPeriod = 100;
-
-// The pointer's place when the message being handled was taken from the queue: the account the
-// mouse messages come from. (Wine's GetCursorPos asks the X server instead once its own place
-// is 100 ms old, and the two differ after a program moved the pointer by sending input.)
-POINT MessagePoint() {
-    DWORD place = GetMessagePos();
-    return POINT{GET_X_LPARAM(place), GET_Y_LPARAM(place)};
-}
 }  // namespace
 
 TPointerCheck::TPointerCheck(std::function<void(POINT)> onMissedMove) : m_onMissedMove(std::move(onMissedMove)) {}
@@ -24,7 +16,7 @@ TPointerCheck::~TPointerCheck() { Stop(); }
 
 void TPointerCheck::Start(HWND window) {
     Stop();
-    m_last = MessagePoint();
+    m_last = TPointer::Place();
     m_window = window;
     m_movedSinceTick = false;
     m_running = SetTimer(window, kTimerId, kQuietPeriod, nullptr) != 0;
@@ -46,7 +38,7 @@ void TPointerCheck::Tick() {
         m_movedSinceTick = false;
         return;
     }
-    POINT now = MessagePoint();
+    POINT now = TPointer::Place();
     if (now.x == m_last.x && now.y == m_last.y) return;
     // Looked at once per place: where the callback does nothing, the next ticks do nothing either.
     m_last = now;
