@@ -16,6 +16,9 @@ void MouseButtonAt(POINT screenPoint, bool left, bool down);
 void Click(POINT screenPoint, bool left = true);
 void DoubleClick(POINT screenPoint);
 void KeyPress(WORD virtualKey, bool ctrl = false, bool shift = false, bool alt = false);
+// One key going down or up as a keyboard sends it: with its scan code, and marked extended for
+// the keys a keyboard sends that way (the arrows and the block above them, the menu key, ...).
+INPUT KeyInput(WORD virtualKey, bool up);
 
 // Presses the key of a shortcut word (bits 0 to 12) with its Shift, Ctrl and Alt, each of them
 // down before the key goes down. With `seen`, the modifiers are held until it holds (the program

@@ -15,10 +15,7 @@ struct ModifierKey {
 constexpr ModifierKey kModifierKeys[] = {{kCtrl, VK_CONTROL}, {kShift, VK_SHIFT}, {kAlt, VK_MENU}};
 
 void SendKey(WORD key, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    INPUT input = KeyInput(key, up);
     SendInput(1, &input, sizeof input);
 }
 
