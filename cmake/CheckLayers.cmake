@@ -1,7 +1,11 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a source file includes a header of a layer above its own, so the layers are a rule
-# of the build rather than a promise: core sees only core; the Win32 owners in win/ see nothing
-# of ours; sys and ui see core and win (and themselves); forms see every layer below them.
+# The layers' rules that the compiler cannot see, checked at every build: no source names a
+# header of a layer it may not use, by any spelling ("ui/X.h", <ui/X.h>, "../ui/X.h", indented),
+# the core includes no <windows.h>, and every header of a Windows-side layer includes a header of
+# its own layer through its include root (its "Layer.h" at least), which is what makes a climbing
+# path fail in the compiler (cmake/LayerRoot.cmake). Core sees only core; the Win32 owners in
+# win/ see nothing of ours; sys and ui see core and win (and themselves); forms see every layer
+# below them.
 # Usage: cmake -DSOURCE_DIR=<src> -DSTAMP=<file> -P CheckLayers.cmake
 set(allowed_core "core")
 set(allowed_win "win")
@@ -9,30 +13,50 @@ set(allowed_sys "core;win;sys")
 set(allowed_ui "core;win;ui")
 set(allowed_forms "core;win;sys;ui;forms")
 set(layers core win sys ui forms)
+set(include_line "^[ \t]*#[ \t]*include[ \t]*[<\"]")
 
 set(faults "")
 foreach(layer IN LISTS layers)
   file(GLOB files "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
   foreach(file IN LISTS files)
-    file(STRINGS "${file}" includes REGEX "^#include \"[a-z]+/")
+    file(RELATIVE_PATH shown "${SOURCE_DIR}/.." "${file}")
+    file(STRINGS "${file}" includes REGEX "${include_line}")
+    set(own_layer_included FALSE)
     foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" included "${line}")
+      string(REGEX REPLACE "${include_line}([^\">]*)[\">].*" "\\1" path "${line}")
+      # The layer a path names: its folder after any climbing and any "src/".
+      set(named "${path}")
+      while(named MATCHES "^(\\.\\./|\\./|src/)")
+        string(REGEX REPLACE "^(\\.\\./|\\./|src/)" "" named "${named}")
+      endwhile()
+      if(NOT named MATCHES "^([a-z]+)/")
+        continue()
+      endif()
+      set(included "${CMAKE_MATCH_1}")
+      if(NOT included IN_LIST layers)
+        continue()
+      endif()
       if(NOT included IN_LIST allowed_${layer})
-        file(RELATIVE_PATH shown "${SOURCE_DIR}/.." "${file}")
         string(REPLACE ";" ", " may "${allowed_${layer}}")
         string(APPEND faults "\n  ${shown}: ${line} (${layer} may include ${may} only)")
+      elseif(NOT path STREQUAL named)
+        string(APPEND faults "\n  ${shown}: ${line} (name a header from its layer's root: \"${named}\")")
+      endif()
+      if(included STREQUAL layer)
+        set(own_layer_included TRUE)
       endif()
     endforeach()
     if(layer STREQUAL "core")
-      file(STRINGS "${file}" windows REGEX "^#include <windows\\.h>")
+      file(STRINGS "${file}" windows REGEX "${include_line}windows\\.h")
       if(windows)
-        file(RELATIVE_PATH shown "${SOURCE_DIR}/.." "${file}")
         string(APPEND faults "\n  ${shown}: includes <windows.h> (core needs no Windows)")
       endif()
+    elseif(file MATCHES "\\.h$" AND NOT file MATCHES "/Layer\\.h$" AND NOT own_layer_included)
+      string(APPEND faults "\n  ${shown}: includes no header of its layer (add #include \"${layer}/Layer.h\")")
     endif()
   endforeach()
 endforeach()
 if(faults)
-  message(FATAL_ERROR "an include climbs above its layer:${faults}")
+  message(FATAL_ERROR "an include breaks the layers:${faults}")
 endif()
 file(TOUCH "${STAMP}")

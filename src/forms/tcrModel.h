@@ -1,4 +1,5 @@
 #pragma once
+#include "forms/Layer.h"
 #include "ui/FlatHint.h"
 #include "ui/Form.h"
 #include "ui/Image.h"

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "sys/Layer.h"
+
 // Reads the first `maxLines` lines of a text file (line rules of LineSplitter), in chunks, and no
 // further: what lies beyond them is never read, so the cost does not depend on the file's size.
 // False (with GetLastError set) when the file cannot be opened or a read fails.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sys/ExeDirectory.h"
+#include "win/Handles.h"
 
 namespace {
 // Wine's own ntdll has it; Windows' has not.
@@ -17,19 +18,36 @@ bool FileExists(const std::wstring& path) {
     DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
+
+// Hands a page to Wine's bridge to the desktop's browser, by name: an .htm file may have no
+// association in Wine, or one with Wine's own browser, which has no HTML engine either. The
+// bridge starts the first browser it can and ends at once, with 0, or with another code when it
+// could start none; the wait is its own start, a fraction of a second. False when no browser
+// could be started.
+bool OpenInBrowser(HWND window, const std::wstring& page) {
+    constexpr DWORD kBridgeLimitMs = 5000;
+    const std::wstring quoted = L"\"" + page + L"\"";
+    SHELLEXECUTEINFOW bridge{};
+    bridge.cbSize = sizeof bridge;
+    bridge.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    bridge.hwnd = window;
+    bridge.lpVerb = L"open";
+    bridge.lpFile = L"winebrowser.exe";
+    bridge.lpParameters = quoted.c_str();
+    bridge.nShow = SW_SHOWNORMAL;
+    if (!ShellExecuteExW(&bridge)) return false;
+    KernelHandle process(bridge.hProcess);
+    // Still running at the limit (a slow start): taken as on its way.
+    if (!process || WaitForSingleObject(process.Get(), kBridgeLimitMs) != WAIT_OBJECT_0) return true;
+    DWORD exitCode = 1;
+    return GetExitCodeProcess(process.Get(), &exitCode) && exitCode == 0;
+}
 }  // namespace
 
 void OpenHelpFile(HWND window) {
     const std::wstring folder = ExeDirectory();
     const std::wstring page = folder + L"manual\\index.htm";
-    if (RunningUnderWine() && FileExists(page)) {
-        // Wine's help viewer has no HTML engine on most Linux systems and shows blank pages. The
-        // manual's plain pages go to Wine's bridge to the desktop's browser by name: an .htm file
-        // may have no association in Wine, or one with Wine's own browser, which lacks the same engine.
-        const std::wstring quoted = L"\"" + page + L"\"";
-        ShellExecuteW(window, L"open", L"winebrowser.exe", quoted.c_str(), nullptr, SW_SHOWNORMAL);
-        return;
-    }
+    if (RunningUnderWine() && FileExists(page) && OpenInBrowser(window, page)) return;
     const std::wstring chm = folder + L"help.chm";
     ShellExecuteW(window, L"open", chm.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "sys/Layer.h"
+
 // The full path of "tcr.ini" beside the exe.
 std::wstring OptionsPath();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/DesktopGeometry.h"
+#include "sys/Layer.h"
 
 // A still copy of the desktop, taken when picking begins: the picking surface paints it as its
 // background and the magnifier reads from it, so both show the screen as it was at that moment.

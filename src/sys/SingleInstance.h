@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "sys/Layer.h"
 #include "win/Handles.h"
 
 // What a start of the program is to do.

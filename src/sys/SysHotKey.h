@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/ShortCut.h"
+#include "sys/Layer.h"
 
 // Number of registrations so far in this run; it makes every atom name of the run unique.
 extern int HotKeyCounter;

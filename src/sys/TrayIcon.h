@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include "sys/Layer.h"
+
 // The program's icon in the notification area: id 1 on a window, which receives the callback
 // message with the mouse message over the icon in lParam. It removes itself when destroyed.
 class TTrayIcon {

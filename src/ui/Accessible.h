@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/Layer.h"
+
 // What assistive technology is told about a control, in the toolkit's own terms. The MSAA
 // objects (AccessibleWindow, AccessibleField) turn these into the system's roles; states are the
 // system's STATE_SYSTEM_* flags.

@@ -3,6 +3,8 @@
 // default actions clients ask for.
 #include <windows.h>
 
+#include "ui/Layer.h"
+
 class TWinControl;
 
 // Posted to one of our windows to run the default action of its child (wParam: the child id)

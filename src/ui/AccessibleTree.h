@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "ui/Layer.h"
+
 class TControl;
 class TWinControl;
 

@@ -2,6 +2,8 @@
 // An owned reference to a COM interface, released when it goes; move-only like the handle owners.
 #include <memory>
 
+#include "ui/Layer.h"
+
 template <typename Interface>
 struct ReleaseComReference {
     void operator()(Interface* object) const {

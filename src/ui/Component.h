@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/Layer.h"
+
 class TComponent;
 using TObject = TComponent;
 using TNotifyEvent = std::function<void(TObject* Sender)>;

@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include "ui/Layer.h"
+
 constexpr UINT kDesignDpi = 96;
 
 // The one place where a layout value designed at 96 DPI becomes device pixels.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/Layer.h"
 #include "win/Handles.h"
 
 struct TFontStyle {

@@ -6,6 +6,8 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include "ui/Layer.h"
+
 struct TOleAccess {
     decltype(&::LresultFromObject) LresultFromObject;
     decltype(&::CreateStdAccessibleObject) CreateStdAccessibleObject;

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "ui/Layer.h"
+
 // Notices a pointer that went where no reported move put it. The system may report a move late
 // or not at all (on a busy machine, or after a program moved the pointer itself), and a window
 // that follows the pointer would then go on showing what lies beside it. While it runs, a timer

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/Layer.h"
+
 // One command; an empty caption is a separator line.
 struct TMenuCommand {
     std::string Caption;  // "&" marks the key that chooses it

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/Layer.h"
 #include "win/Handles.h"
 
 // The artwork is drawn for three DPIs (resources/make_art.py): at its designed size for 96 and at

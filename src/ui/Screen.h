@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/DesktopGeometry.h"
+#include "ui/Layer.h"
 
 // The table of cursors that controls refer to by number, and the monitors of the desktop.
 class TScreen {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "ui/Layer.h"
+
 // The extent of `text` as DrawText lays it out with `format` in the DC's current font;
 // `wrapWidth` is the line width that DT_WORDBREAK wraps at.
 SIZE MeasureText(HDC dc, const std::string& text, UINT format, int wrapWidth = 0);

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "win/Layer.h"
+
 // Owns one handle and frees it with `Free`; move-only.
 template <typename Handle, typename Free>
 class OwnedHandle {

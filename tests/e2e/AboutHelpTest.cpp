@@ -140,15 +140,15 @@ std::string UnixPathOf(const std::wstring& path) {
     return result;
 }
 
-// While it lives, Wine's browser setting names the stand-in beside the test program, a script
-// that writes down each address it is asked to open.
+// While it lives, Wine's browser setting names `browser` (a Unix command), by default the stand-in
+// beside the test program, a script that writes down each address it is asked to open.
 class StandInBrowser {
 public:
-    StandInBrowser() {
+    explicit StandInBrowser(std::string browser = {}) {
         DeleteFileW(m_log.c_str());
-        const std::string script = UnixPathOf(ProgramDirectory() + L"\\browser-standin.sh");
-        if (script.empty() || RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\WineBrowser", 0, nullptr, 0,
-                                              KEY_ALL_ACCESS, nullptr, &m_key, nullptr) != ERROR_SUCCESS) {
+        if (browser.empty()) browser = UnixPathOf(ProgramDirectory() + L"\\browser-standin.sh");
+        if (browser.empty() || RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\WineBrowser", 0, nullptr, 0,
+                                               KEY_ALL_ACCESS, nullptr, &m_key, nullptr) != ERROR_SUCCESS) {
             return;
         }
         DWORD size = static_cast<DWORD>(m_previous.size() * sizeof(wchar_t));
@@ -158,7 +158,7 @@ public:
         } else {
             m_previous.clear();
         }
-        SetBrowsers(Widen(script));
+        SetBrowsers(Widen(browser));
     }
     ~StandInBrowser() {
         if (!m_key) return;
@@ -206,6 +206,21 @@ TEST_F(AboutHelpTest, UnderWineTheHelpImageOpensTheManualPageInTheBrowser) {
     EXPECT_TRUE(opened.size() > page.size() && opened.compare(opened.size() - page.size(), page.size(), page) == 0)
         << "the browser was asked to open " << opened;
     EXPECT_EQ(FindTopLevel("Tinctora Help"), nullptr) << "the help viewer opened as well";
+    ASSERT_TRUE(program.Close());
+}
+
+// With the manual beside the program but no browser that can be started, the help file opens.
+TEST_F(AboutHelpTest, UnderWineWithNoBrowserTheHelpImageOpensTheHelpFile) {
+    StandInBrowser browser("/nonexistent/tinctora-no-browser");
+    if (!browser.Named()) GTEST_SKIP() << "the browser is Wine's choice only under Wine";
+    Sandbox release(L"tinctora-manual-", ProgramDirectory() + L"\\release\\" + Widen(TINCTORA_RELEASE_FOLDER));
+    Tinctora program(release);
+    ASSERT_TRUE(program.Start()) << "the picker window did not appear";
+    Click(program.ClientToScreenPoint(layout::kHelpImage.x, layout::kHelpImage.y));
+    HWND help = nullptr;
+    EXPECT_TRUE(WaitUntil([&] { return (help = FindTopLevel("Tinctora Help")) != nullptr; }, 15000ms))
+        << "no help window when no browser could be started";
+    if (help) CloseHelpWindow(help);
     ASSERT_TRUE(program.Close());
 }
 

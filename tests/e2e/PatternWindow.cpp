@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Driver.h"
+#include "win/Dib.h"
 
 namespace e2e {
 
@@ -76,12 +77,7 @@ LRESULT CALLBACK PatternWindow::WindowProc(HWND window, UINT message, WPARAM wPa
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
         int width = self->m_rect.right - self->m_rect.left, height = self->m_rect.bottom - self->m_rect.top;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
+        BITMAPINFO info = TopDownDibInfo(width, height);
         SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, self->m_pixels.data(), &info, DIB_RGB_COLORS);
         EndPaint(window, &paint);
         return 0;

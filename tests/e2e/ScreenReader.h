@@ -12,22 +12,11 @@
 #include <vector>
 
 #include "Driver.h"
+#include "support/ComOwner.h"
 
 namespace e2e {
 
-// COM for the calling thread, for as long as it lives.
-class ComApartment {
-public:
-    ComApartment() : m_result(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~ComApartment() {
-        if (SUCCEEDED(m_result)) CoUninitialize();
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-
-private:
-    HRESULT m_result;
-};
+using support::ComApartment;
 
 // One child of an object as a screen reader lists it.
 struct AccessibleRow {

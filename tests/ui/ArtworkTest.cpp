@@ -13,6 +13,7 @@
 #include "forms/tcrAbout.h"
 #include "forms/tcrMain.h"
 #include "ui/Dpi.h"
+#include "win/Dib.h"
 #include "win/Handles.h"
 
 namespace {
@@ -31,10 +32,8 @@ struct Picture {
 // What `draw` paints on a width x height bitmap.
 Picture Render(int width, int height, const std::function<void(HDC)>& draw) {
     Picture picture{width, height, {}};
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB};
     void* bits = nullptr;
-    BitmapHandle bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    BitmapHandle bitmap(CreateTopDownDib(nullptr, width, height, &bits));
     if (!bitmap) return picture;
     MemoryDC dc(nullptr);
     {

@@ -4,30 +4,14 @@
 
 #include <algorithm>
 
-#include "../support/PngWriter.h"
-#include "win/Dib.h"
-#include "win/Handles.h"
+#include "support/ComOwner.h"
+#include "support/PngWriter.h"
+#include "support/ScreenCapture.h"
 
 namespace visual {
 namespace {
 
-// A COM pointer released on every path.
-template <typename Interface>
-class ComPointer {
-public:
-    ComPointer() = default;
-    ComPointer(const ComPointer&) = delete;
-    ComPointer& operator=(const ComPointer&) = delete;
-    ~ComPointer() {
-        if (m_pointer) m_pointer->Release();
-    }
-    Interface** Out() { return &m_pointer; }
-    Interface* operator->() const { return m_pointer; }
-    Interface* Get() const { return m_pointer; }
-
-private:
-    Interface* m_pointer = nullptr;
-};
+using support::ComPointer;
 
 }  // namespace
 
@@ -35,22 +19,13 @@ Picture CaptureScreen(const RECT& rect) {
     Picture picture;
     picture.Width = rect.right - rect.left;
     picture.Height = rect.bottom - rect.top;
+    picture.Pixels = support::CaptureScreen(rect);
     picture.Pixels.resize(static_cast<size_t>(picture.Width) * picture.Height);
-    WindowDC screen(nullptr);
-    MemoryDC memory(screen.Get());
-    void* bits = nullptr;
-    BitmapHandle bitmap(CreateTopDownDib(screen.Get(), picture.Width, picture.Height, &bits));
-    if (!bitmap) return picture;
-    SelectedObject selected(memory.Get(), bitmap.Get());
-    BitBlt(memory.Get(), 0, 0, picture.Width, picture.Height, screen.Get(), rect.left, rect.top, SRCCOPY);
-    GdiFlush();
-    const auto* source = static_cast<const std::uint32_t*>(bits);
-    for (size_t i = 0; i < picture.Pixels.size(); ++i) picture.Pixels[i] = source[i] & 0xFFFFFF;
     return picture;
 }
 
 std::optional<Picture> ReadPng(const std::wstring& path) {
-    bool comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    support::ComApartment com;
     std::optional<Picture> result;
     {
         ComPointer<IWICImagingFactory> factory;
@@ -78,7 +53,6 @@ std::optional<Picture> ReadPng(const std::wstring& path) {
             }
         }
     }
-    if (comStarted) CoUninitialize();
     return result;
 }
 

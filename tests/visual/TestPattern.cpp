@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ScreenImage.h"
+#include "win/Dib.h"
 
 namespace visual {
 namespace {
@@ -57,12 +58,7 @@ LRESULT CALLBACK TestPattern::WindowProc(HWND window, UINT message, WPARAM wPara
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) pixels[y * kWidth + x] = ToPixel(ColorAt(kRect.left + x, kRect.top + y));
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = kWidth;
-    info.bmiHeader.biHeight = -kHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    BITMAPINFO info = TopDownDibInfo(kWidth, kHeight);
     SetDIBitsToDevice(dc, 0, 0, kWidth, kHeight, 0, 0, 0, kHeight, pixels.data(), &info, DIB_RGB_COLORS);
     EndPaint(window, &paint);
     return 0;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "support/Pump.h"
+
 namespace visual {
 namespace {
 
@@ -68,15 +70,7 @@ UINT DisplayDpi() {
     return dpi;
 }
 
-bool PumpUntil(const std::function<bool()>& condition) {
-    auto end = std::chrono::steady_clock::now() + 5s;
-    for (;;) {
-        PumpPending();
-        if (condition()) return true;
-        if (std::chrono::steady_clock::now() >= end) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-}
+bool PumpUntil(const std::function<bool()>& condition) { return support::PumpUntil(condition, 5s); }
 
 bool PumpUntilPainted() { return PumpUntil(NothingToPaint); }
 
