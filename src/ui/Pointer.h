@@ -10,6 +10,8 @@
 // part when the X server refuses a warp (see README, "How it fits together").
 #include <windows.h>
 
+#include "ui/Layer.h"
+
 class TPointer {
 public:
     // The pointer's place, in screen pixels, when the message being handled was queued.
