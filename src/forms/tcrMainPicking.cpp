@@ -40,6 +40,7 @@ void TMainForm::btnStartStopClick(TObject*) {
 
 void TMainForm::FormClick(TObject*) {
     LeavePickingMode();
+    RememberShownColor();
     AnnounceColor();
     CopyAutomatically();
 }
@@ -158,6 +159,7 @@ void TMainForm::imgZoomClick(TObject*) {
     std::uint32_t color = pixel == CLR_INVALID ? 0xFFFFFFFF : pixel;
     lblBox.SetColor(color & 0xFFFFFF);
     ShowColor(color);
+    RememberShownColor();
     AnnounceColor();
     CopyAutomatically();
 }

@@ -10,9 +10,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 namespace {
+
+constexpr double kPi = std::numbers::pi;
 
 // #RRGGBB as the colour value 0x00BBGGRR that the program passes around.
 constexpr std::uint32_t Web(std::uint32_t rrggbb) {
@@ -92,21 +95,21 @@ const TPublished kPublished[] = {
      0.006},
     {"CSS Color 5, 3.4: blue = lch(29.5683% 131.201 301.364) = oklch(45.201% 0.31321 264.052)",
      0x0000FF,
-     {29.5683, 131.201 * std::cos(301.364 * M_PI / 180), 131.201 * std::sin(301.364 * M_PI / 180)},
+     {29.5683, 131.201 * std::cos(301.364 * kPi / 180), 131.201 * std::sin(301.364 * kPi / 180)},
      0.002,
      {0.45201, 0.31321, 264.052},
      0.00002,
      0.002},
     {"CSS Color 5, 3.3: teal = lch(47.9855% 31.6903 196.4524), oklab(54.31% -0.0896 -0.0236)",
      0x008080,
-     {47.9855, 31.6903 * std::cos(196.4524 * M_PI / 180), 31.6903 * std::sin(196.4524 * M_PI / 180)},
+     {47.9855, 31.6903 * std::cos(196.4524 * kPi / 180), 31.6903 * std::sin(196.4524 * kPi / 180)},
      0.006,
-     {0.5431, std::hypot(0.0896, 0.0236), 180 + std::atan2(0.0236, 0.0896) * 180 / M_PI},
+     {0.5431, std::hypot(0.0896, 0.0236), 180 + std::atan2(0.0236, 0.0896) * 180 / kPi},
      0.0001,
      0.1},
     {"CSS Color 5, 3.3: olive = lch(52.1496% 56.8124 99.5746)",
      0x808000,
-     {52.1496, 56.8124 * std::cos(99.5746 * M_PI / 180), 56.8124 * std::sin(99.5746 * M_PI / 180)},
+     {52.1496, 56.8124 * std::cos(99.5746 * kPi / 180), 56.8124 * std::sin(99.5746 * kPi / 180)},
      0.01,
      {-1, 0, 0},
      0,
