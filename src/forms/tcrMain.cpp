@@ -69,7 +69,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // keys that open the menu are taken before they become this message.
         POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (at.x == -1 && at.y == -1) FormContextPopup(this);
-        else FormContextMenu(reinterpret_cast<HWND>(wParam), at);
+        else FormContextMenu(at);
         return 0;
     }
     if (IsBringForwardRequest(message, wParam, lParam)) return HandleBringForward();

@@ -104,7 +104,7 @@ public:
     // Keyboard and screen reader
     void FormContextPopup(TObject* Sender);
     // The command menu
-    void FormContextMenu(HWND Clicked, POINT ScreenPoint);
+    void FormContextMenu(POINT ScreenPoint);
     void CopyAs(TCssFormat Format);
     void CopyContrast();
 

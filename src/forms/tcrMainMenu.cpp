@@ -56,11 +56,14 @@ void TMainForm::FormContextPopup(TObject*) {
     CommandMenu().PopupAtFocus(Handle(), panelCorner);
 }
 
-void TMainForm::FormContextMenu(HWND Clicked, POINT ScreenPoint) {
+void TMainForm::FormContextMenu(POINT ScreenPoint) {
     // The title bar keeps the right button for dragging, and a right click on the capture
-    // surface does nothing.
+    // surface does nothing. The message names the window it came through last, so the place
+    // decides.
     if (WindowState() == TWindowState::wsMaximized) return;
-    if (Clicked != pnlClient.Handle() && !IsChild(pnlClient.Handle(), Clicked)) return;
+    RECT clientArea{};
+    GetWindowRect(pnlClient.Handle(), &clientArea);
+    if (!PtInRect(&clientArea, ScreenPoint)) return;
     CommandMenu().Popup(ScreenPoint, Handle());
 }
 

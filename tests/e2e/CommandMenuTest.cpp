@@ -142,6 +142,8 @@ TEST_F(CommandMenuTest, ContrastComparesTheTwoColoursShownLast) {
     ASSERT_TRUE(MoveUntil(kOnWhite, [&] { return Field(6) == "#FFFFFF"; }));
     KeyPress(VK_ESCAPE);
     ASSERT_TRUE(WaitUntil([&] { return !Picking(); }));
+    ASSERT_TRUE(WaitUntil([&] { return app->ChildAt(Panel(layout::kFields[0].Centre)) != app->Window(); }))
+        << "the picker panel is not back in place";
     ASSERT_NO_FATAL_FAILURE(ExpectContrastUnavailable("after a cancelled pick"));
 
     ASSERT_NO_FATAL_FAILURE(PickAt(kOnWhite, RGB(255, 255, 255)));
