@@ -3,6 +3,8 @@
 // desktop (hot keys, notification icon, dialogs) each have a file of their own.
 #include "forms/tcrMain.h"
 
+#include <windowsx.h>
+
 #include "core/tcrRWOpt.h"
 #include "sys/OptionsFile.h"
 #include "sys/SingleInstance.h"
@@ -60,6 +62,14 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_TIMER && wParam == kTrayIconTimerId) {
         KillTimer(Handle(), kTrayIconTimerId);
         if (!m_closed) RunStep([this] { AddTrayIcon(); });
+        return 0;
+    }
+    if (message == WM_CONTEXTMENU) {
+        // A right click on the client area, passed up from the window under the pointer; the
+        // keys that open the menu are taken before they become this message.
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (at.x == -1 && at.y == -1) FormContextPopup(this);
+        else FormContextMenu(at);
         return 0;
     }
     if (IsBringForwardRequest(message, wParam, lParam)) return HandleBringForward();

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/CodeFormat.h"
+#include "core/CssColorText.h"
+#include "core/RecentColors.h"
 #include "forms/tcrModel.h"
 #include "sys/ScreenImage.h"
 #include "sys/SysHotKey.h"
@@ -16,6 +18,7 @@
 #include "ui/FlatButton.h"
 #include "ui/FlatComboBox.h"
 #include "ui/PointerCheck.h"
+#include "ui/PopupMenu.h"
 #include "ui/Shape.h"
 #include "ui/TransparentButton.h"
 #include "ui/UpDown.h"
@@ -62,6 +65,8 @@ public:
     std::optional<TCodeFormat> CopyTarget;
     // The text composed for automatic copy at the last colour update.
     std::string AutoCopyText;
+    // The colours shown (a pick ended, a named colour chosen), newest first.
+    TRecentColors RecentColors;
 
     TCodeRow& CodeRow(TCodeFormat format) { return CodeRows[FormatIndex(format)]; }
 
@@ -98,6 +103,10 @@ public:
     void ClearCodes();
     // Keyboard and screen reader
     void FormContextPopup(TObject* Sender);
+    // The command menu
+    void FormContextMenu(POINT ScreenPoint);
+    void CopyAs(TCssFormat Format);
+    void CopyContrast();
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -129,6 +138,10 @@ private:
     void SetUpAccessibility();
     // Tells screen readers the colour now shown: the ten codes and the swatch.
     void AnnounceColor();
+    // Records the colour the codes show as shown, when they show one.
+    void RememberShownColor();
+    // The commands of the buttons and images, the notations and the contrast.
+    TPopupMenu CommandMenu();
     // Back to the normal state, shared by the two ways a pick ends.
     void LeavePickingMode();
     // Ends the pick without the automatic copy, showing the codes of before Start again.

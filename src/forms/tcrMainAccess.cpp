@@ -1,10 +1,8 @@
 // The picker window for a screen reader and the keyboard: the names of the controls that show no
-// text of their own, the colour announced when a pick ends, F1, and the menu of commands that the
-// context-menu key opens.
+// text of their own, the colour announced when a pick ends, F1 and the context-menu key.
 #include "core/ColorCode.h"
 #include "forms/tcrMain.h"
 #include "ui/AccessibleTree.h"
-#include "ui/PopupMenu.h"
 
 void TMainForm::SetUpAccessibility() {
     // A field is named after its code button, the zoom and the colour list after their labels.
@@ -31,22 +29,4 @@ void TMainForm::SetUpAccessibility() {
 void TMainForm::AnnounceColor() {
     for (TCodeRow& row : CodeRows) NotifyAccessible(row.Field, EVENT_OBJECT_VALUECHANGE);
     NotifyAccessible(lblBox, EVENT_OBJECT_VALUECHANGE);
-}
-
-void TMainForm::FormContextPopup(TObject*) {
-    // The picker's commands, each running what its button or image runs.
-    TPopupMenu menu;
-    menu.Items = {
-        {"&" + btnStartStop.Caption(), [this] { btnStartStop.Click(); }},
-        {"&" + btnCopy.Caption(), [this] { btnCopy.Click(); }},
-        {"&" + btnOpt.Caption(), [this] { btnOpt.Click(); }},
-        {"&" + btnAbout.Caption(), [this] { btnAbout.Click(); }},
-        {},
-        {"&Help", [this] { imgHelp.Click(); }},
-        {"Hi&de", [this] { imgMin.Click(); }},
-        {"E&xit", [this] { imgExit.Click(); }},
-    };
-    POINT panelCorner{0, 0};
-    ClientToScreen(pnlClient.Handle(), &panelCorner);
-    menu.PopupAtFocus(Handle(), panelCorner);
 }

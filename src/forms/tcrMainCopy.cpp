@@ -62,6 +62,7 @@ void TMainForm::cboListClick(TObject*) {
     lblBox.SetColor(color);
     ClearCodes();
     ShowColor(color);
+    RememberShownColor();
     AnnounceColor();
 }
 

@@ -41,6 +41,7 @@ void TMainForm::FormClick(TObject*) {
     // when the move that brought the pointer there has not been reported yet.
     CaptureAtRestingPointer(TPointer::Place());
     LeavePickingMode();
+    RememberShownColor();
     AnnounceColor();
     CopyAutomatically();
 }
@@ -155,6 +156,7 @@ void TMainForm::imgZoomClick(TObject*) {
     std::uint32_t color = pixel == CLR_INVALID ? 0xFFFFFFFF : pixel;
     lblBox.SetColor(color & 0xFFFFFF);
     ShowColor(color);
+    RememberShownColor();
     AnnounceColor();
     CopyAutomatically();
 }

@@ -5,15 +5,28 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Layer.h"
 
-// One command; an empty caption is a separator line.
+// How an item shows that it is chosen: not at all, with a check mark, or with a radio dot.
+enum class TMenuCheck { None, Checked, RadioChecked };
+
+// One command; an empty caption is a separator line, an item with Items opens a submenu.
 struct TMenuCommand {
+    TMenuCommand(std::string caption = {}, std::function<void()> onClick = {})
+        : Caption(std::move(caption)), OnClick(std::move(onClick)) {}
+
     std::string Caption;  // "&" marks the key that chooses it
     std::function<void()> OnClick;
+    bool Enabled = true;  // false: shown greyed, cannot be chosen
+    TMenuCheck Check = TMenuCheck::None;
+    // A small square of this colour (0x00BBGGRR) beside the caption.
+    std::optional<COLORREF> Swatch;
+    std::vector<TMenuCommand> Items;
 };
 
 class TPopupMenu {

@@ -31,6 +31,8 @@ LRESULT TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // A standard control does its own work first (focus, selection), then the events run.
             LRESULT result = m_subclassed ? DefaultHandler(message, wParam, lParam) : 0;
             HandleMouse(message, wParam, lParam);
+            // The system makes a right-button release into WM_CONTEXTMENU, which climbs to the form.
+            if (message == WM_RBUTTONUP && !m_subclassed) DefaultHandler(message, wParam, lParam);
             return result;
         }
         case WM_MOUSELEAVE:
