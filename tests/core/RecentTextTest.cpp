@@ -36,12 +36,12 @@ constexpr std::string_view kExampleFile =
     "Color1=#E6770D\r\n"
     "Color2=#1F6FEB\r\n";
 
-TEST(RecentFile, WritesSampleSizeAndColorsNewestFirst) {
+TEST(RecentText, WritesSampleSizeAndColorsNewestFirst) {
     EXPECT_EQ(WriteRecentText(ExampleSettings()), kExampleFile);
     EXPECT_EQ(Read(kExampleFile), ExampleSettings());
 }
 
-TEST(RecentFile, RoundTripsAnySettings) {
+TEST(RecentText, RoundTripsAnySettings) {
     std::mt19937 random(7);
     for (TSampleSize size : {TSampleSize::Pixel, TSampleSize::Average3, TSampleSize::Average5}) {
         for (std::size_t count : {0u, 1u, 15u, 16u}) {
@@ -55,7 +55,7 @@ TEST(RecentFile, RoundTripsAnySettings) {
     }
 }
 
-TEST(RecentFile, WritesNoMoreThanSixteenColorsAndNoTopByte) {
+TEST(RecentText, WritesNoMoreThanSixteenColorsAndNoTopByte) {
     TRecentSettings settings{TSampleSize::Average5, {}};
     for (std::uint32_t i = 0; i < 20; ++i) settings.Colors.push_back(0xFF000000u | i);
     const TRecentSettings read = Read(WriteRecentText(settings));
@@ -63,7 +63,7 @@ TEST(RecentFile, WritesNoMoreThanSixteenColorsAndNoTopByte) {
     for (std::uint32_t i = 0; i < 16; ++i) EXPECT_EQ(read.Colors[i], i);
 }
 
-TEST(RecentFile, ReadsWhatAPersonOrALaterVersionMightWrite) {
+TEST(RecentText, ReadsWhatAPersonOrALaterVersionMightWrite) {
     const struct {
         const char* What;
         std::string_view File;
@@ -100,7 +100,7 @@ TEST(RecentFile, ReadsWhatAPersonOrALaterVersionMightWrite) {
     }
 }
 
-TEST(RecentFile, ADamagedFileGivesTheDefaultsAndSaysWhere) {
+TEST(RecentText, ADamagedFileGivesTheDefaultsAndSaysWhere) {
     std::string tooLong(kRecentFileBytesUsed + 1, ';');
     std::string tenThousand = "[Recent]\r\n";
     for (int i = 1; i <= 10000; ++i) tenThousand += "Color" + std::to_string(i) + "=#E6770D\r\n";
@@ -141,7 +141,7 @@ TEST(RecentFile, ADamagedFileGivesTheDefaultsAndSaysWhere) {
     }
 }
 
-TEST(RecentFile, RandomBytesAreReadAsDamaged) {
+TEST(RecentText, RandomBytesAreReadAsDamaged) {
     // Bytes from a random source nearly always hold a control character; whichever line holds
     // the first one is named, and nothing of the file is taken.
     std::mt19937 random(11);
