@@ -1,10 +1,16 @@
 // The file of the recent colours and the palettes on a real disk: a hostile tcr-recent.ini gives
 // a message and the defaults and never touches tcr.ini beside it; a failed save says why and
 // leaves the old file whole.
+#include <windows.h>
+// dlgs.h after windows.h: the common dialogs' control ids.
+#include <dlgs.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "core/Error.h"
 #include "sys/PaletteFile.h"
@@ -185,6 +191,60 @@ TEST(PaletteFile, WritesTheChosenFormatAndAFailureLeavesTheOldFileWhole) {
         if (example.ReadOnly) SetFileAttributesW(example.Choice.Path.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
     EXPECT_EQ(ReadBytes(gimp.Path), WritePaletteText(TPaletteType::Gimp, colors));
+}
+
+}  // namespace
+
+namespace {
+
+// Fills in the Save dialog from another thread, as a person would: a file name typed without an
+// extension, a type chosen in the list, then Save.
+void AnswerSaveDialog(const std::wstring& name, int typeIndex, bool& answered) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    HWND dialog = nullptr;
+    while (!dialog && std::chrono::steady_clock::now() < deadline) {
+        dialog = FindWindowW(nullptr, L"Save Recent Colors");
+        if (!dialog) Sleep(20);  // polled against a deadline: the dialog's thread is busy in its modal loop
+    }
+    if (!dialog) return;
+    HWND types = GetDlgItem(dialog, cmb1);
+    SendMessageW(types, CB_SETCURSEL, typeIndex, 0);
+    // A choice made with the mouse tells the dialog twice: the selection changed, and it is final.
+    for (WORD notification : {CBN_SELCHANGE, CBN_SELENDOK}) {
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(cmb1, notification), reinterpret_cast<LPARAM>(types));
+    }
+    for (int field : {edt1, cmb13}) {
+        if (HWND edit = GetDlgItem(dialog, field)) SetWindowTextW(edit, name.c_str());
+    }
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    answered = true;
+}
+
+TEST(PaletteFile, TheSaveDialogAddsTheChosenTypesExtension) {
+    TFolder folder;
+    const std::vector<std::uint32_t> colors = {0x0D77E6};
+    const struct {
+        int TypeIndex;
+        const wchar_t* Name;
+        const wchar_t* Saved;
+        TPaletteType Type;
+    } cases[] = {
+        {1, L"colors", L"colors.css", TPaletteType::Css},
+        {2, L"colors", L"colors.txt", TPaletteType::Text},
+        {0, L"colors", L"colors.gpl", TPaletteType::Gimp},
+        {0, L"typed.css", L"typed.css", TPaletteType::Css},  // the typed extension names the format
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(testing::Message() << example.TypeIndex << " " << Narrow(example.Name));
+        bool answered = false;
+        std::thread person(AnswerSaveDialog, folder.PathOf(example.Name), example.TypeIndex, std::ref(answered));
+        const std::optional<TPaletteChoice> choice = AskPalettePath(nullptr);
+        person.join();
+        ASSERT_TRUE(answered) << "the Save dialog did not appear";
+        ASSERT_TRUE(choice.has_value());
+        EXPECT_EQ(Narrow(choice->Path), Narrow(folder.PathOf(example.Saved)));
+        EXPECT_EQ(choice->Type, example.Type);
+    }
 }
 
 }  // namespace
