@@ -20,6 +20,7 @@
 #include "core/ColorCode.h"
 #include "core/tcrRWOpt.h"
 #include "forms/tcrMain.h"
+#include "sys/ScreenImage.h"
 #include "ui/Application.h"
 
 namespace {
@@ -252,6 +253,23 @@ int main(int argc, char** argv) {
                     oursMedian / floorMedian, figure.Goal);
     }
     std::printf("  (floor alone: ten texts set on plain EDITs  %9.1f)\n", Median(tenEdits));
+
+    // The colour read of a step from a still image of the screen, the pixel and the 5 x 5 mean,
+    // over the pattern: what a 5 x 5 step adds to the step that reads one pixel.
+    TScreenImage still;
+    const TScreenRect screen{0, 0, width, height};
+    still.Take(screen, {screen});
+    std::uint32_t readColors = 0;
+    auto read = [&](TSampleSize size) {
+        return [&, size](int i) { readColors ^= still.SampleColor(TScreenPoint{newX(i), newY(i)}, size); };
+    };
+    const double onePixel = MicrosecondsPerStep(count * 10, read(TSampleSize::Pixel));
+    const double fiveByFive = MicrosecondsPerStep(count * 10, read(TSampleSize::Average5));
+    const double sameStep = Median(figures[0].Ours);
+    std::printf("  colour read alone: 1 pixel %.3f, 5 x 5 average %.3f (checksum %08x)\n", onePixel, fiveByFive,
+                readColors);
+    std::printf("  5 x 5 step against the 1-pixel step, same colour, zoom 1: %.3f (goal 1.3)\n",
+                (sameStep + fiveByFive - onePixel) / sameStep);
     std::printf("  zoom 1, 100,000-token template      %9.1f   (%zu characters composed)\n", withTemplate,
                 form->AutoCopyText.size());
 

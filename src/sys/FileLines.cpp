@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "core/TextLines.h"
 #include "win/Handles.h"
 
@@ -22,5 +25,23 @@ bool ReadFirstLines(const std::wstring& path, std::size_t maxLines, std::vector<
         splitter.Add(std::string_view(chunk.data(), read));
     }
     lines = splitter.Finish();
+    return true;
+}
+
+bool ReadFileStart(const std::wstring& path, std::size_t maxBytes, std::string& bytes) {
+    KernelHandle file = OwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    std::string start(maxBytes, '\0');
+    std::size_t filled = 0;
+    while (filled < maxBytes) {
+        DWORD read = 0;
+        const auto wanted = static_cast<DWORD>(std::min<std::size_t>(maxBytes - filled, kChunkSize));
+        if (!ReadFile(file.Get(), start.data() + filled, wanted, &read, nullptr)) return false;
+        if (read == 0) break;  // the end of the file
+        filled += read;
+    }
+    start.resize(filled);
+    bytes = std::move(start);
     return true;
 }

@@ -10,8 +10,8 @@
 #include "core/ScopeExit.h"
 #include "core/tcrRWOpt.h"
 #include "sys/ExeDirectory.h"
-#include "win/Handles.h"
 #include "sys/FileLines.h"
+#include "sys/ReplaceFile.h"
 
 std::wstring OptionsPath() { return ExeDirectory() + L"tcr.ini"; }
 
@@ -44,28 +44,8 @@ void WriteOptions() {
         throw EError("The options were not saved, so that " + PathText(path) +
                      " stays as it was: it could not be read when the program started");
     }
-    const std::wstring temporary = path + L".new";
-    const std::string text = WriteOptionsText(Options);
-    // The new file is moved over the old one, and that rename would pass over a read-only file
-    // under Wine when run by root: a read-only file is refused here, as Windows refuses it.
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        throw EError("Cannot create file " + PathText(path));
-    }
-    {
-        KernelHandle file = OwnFile(
-            CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file) throw EError("Cannot create file " + PathText(path));
-        DWORD written = 0;
-        BOOL ok = WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-        if (!ok || written != text.size() || !FlushFileBuffers(file.Get())) {
-            file.Reset();
-            DeleteFileW(temporary.c_str());
-            throw EError("Stream write error");
-        }
-    }
-    if (!MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileW(temporary.c_str());
-        throw EError("Cannot create file " + PathText(path));
-    }
+    // The messages for tcr.ini stay the ones the program has always shown.
+    const TReplaceResult result = ReplaceFileText(path, WriteOptionsText(Options));
+    if (result.FailedStep == TReplaceStep::Write) throw EError("Stream write error");
+    if (result.Failed()) throw EError("Cannot create file " + PathText(path));
 }

@@ -76,6 +76,17 @@ std::uint32_t TScreenImage::Pixel(TScreenPoint at) const {
     return ((bgra & 0xFF) << 16) | (bgra & 0xFF00) | ((bgra >> 16) & 0xFF);
 }
 
+std::uint32_t TScreenImage::SampleColor(TScreenPoint at, TSampleSize size) const {
+    if (size == TSampleSize::Pixel) return Pixel(at);
+    if (!m_image) return 0xFFFFFFFF;
+    const auto width = static_cast<size_t>(m_area.Width());
+    const TPixelRows rows{static_cast<const std::uint32_t*>(m_image->Bits), m_area.Width(), m_area.Height(), width};
+    std::uint32_t mean = AverageSquare(rows, at.X - m_area.Left, at.Y - m_area.Top, SampleSide(size));
+    if (mean == 0xFFFFFFFF) return mean;
+    // The mean keeps the DIB's channel order, 0x00RRGGBB; colour values are 0x00BBGGRR.
+    return ((mean & 0xFF) << 16) | (mean & 0xFF00) | ((mean >> 16) & 0xFF);
+}
+
 void TScreenImage::StretchSquare(TScreenPoint centre, int half, HDC target, int width, int height) const {
     int side = 2 * half;
     if (!m_image || side <= 0 || side > kLargestSquare) return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/DesktopGeometry.h"
+#include "core/SampleSquare.h"
 #include "sys/Layer.h"
 
 // A still copy of the desktop, taken when picking begins: the picking surface paints it as its
@@ -29,6 +30,10 @@ public:
     void PaintTo(HDC target, TScreenPoint origin, const RECT& client) const;
     // The pixel at a screen point as a colour value, 0xFFFFFFFF outside the image.
     std::uint32_t Pixel(TScreenPoint at) const;
+    // The colour the codes show for a sample size: Pixel itself, or the mean of the 3 x 3 or
+    // 5 x 5 square centred on the point, counting the pixels of the square inside the image
+    // (core/SampleSquare). 0xFFFFFFFF outside the image.
+    std::uint32_t SampleColor(TScreenPoint at, TSampleSize size) const;
     // Stretch-copies the square of side 2*half centred on a screen point onto target's (0, 0,
     // width, height); whatever lies outside the image shows black.
     void StretchSquare(TScreenPoint centre, int half, HDC target, int width, int height) const;

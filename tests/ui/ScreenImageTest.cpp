@@ -63,6 +63,47 @@ TEST_F(ScreenImageTest, HoldsEachMonitorAtItsScreenPlaceAndBlackBetween) {
     EXPECT_NE(GetPixel(target.Get(), 5, 5), 0u);
 }
 
+// The mean of the square's pixels inside the image, as Pixel reads them, each channel rounded
+// half up.
+std::uint32_t MeanOfPixels(const TScreenImage& image, TScreenPoint centre, int half) {
+    std::uint32_t sums[3] = {}, count = 0;
+    for (int y = centre.Y - half; y <= centre.Y + half; ++y) {
+        for (int x = centre.X - half; x <= centre.X + half; ++x) {
+            const std::uint32_t pixel = image.Pixel(TScreenPoint{x, y});
+            if (pixel == 0xFFFFFFFF) continue;
+            for (int channel = 0; channel < 3; ++channel) sums[channel] += (pixel >> (8 * channel)) & 0xFF;
+            ++count;
+        }
+    }
+    std::uint32_t mean = 0;
+    for (int channel = 0; channel < 3; ++channel) {
+        mean |= static_cast<std::uint32_t>(sums[channel] * 2 + count) / (2 * count) << (8 * channel);
+    }
+    return mean;
+}
+
+TEST_F(ScreenImageTest, SamplesThePixelOrTheMeanOfTheSquareInsideTheImage) {
+    // The image begins at the picker window's top-left corner, so its edge and corner lie on
+    // the title bar's border, where neighbouring pixels differ.
+    const std::vector<TScreenRect> monitors = {{842, 128, 1042, 328}};
+    TScreenImage image;
+    image.Take(monitors[0], monitors);
+    ASSERT_TRUE(image.Taken());
+    const TScreenPoint points[] = {{842, 128},      {843, 129},           {842 + 50, 128},
+                                   {842, 128 + 30}, {842 + 30, 128 + 20}, {1041, 327}};
+    for (TScreenPoint at : points) {
+        SCOPED_TRACE(::testing::Message() << at.X << ", " << at.Y);
+        EXPECT_EQ(image.SampleColor(at, TSampleSize::Pixel), image.Pixel(at));
+        EXPECT_EQ(image.SampleColor(at, TSampleSize::Average3), MeanOfPixels(image, at, 1));
+        EXPECT_EQ(image.SampleColor(at, TSampleSize::Average5), MeanOfPixels(image, at, 2));
+    }
+    EXPECT_NE(image.SampleColor({843, 129}, TSampleSize::Average3), image.Pixel({843, 129}))
+        << "the corner of the window should hold pixels of more than one colour";
+    for (TSampleSize size : {TSampleSize::Pixel, TSampleSize::Average3, TSampleSize::Average5}) {
+        EXPECT_EQ(image.SampleColor({841, 128}, size), 0xFFFFFFFFu) << "outside the image";
+    }
+}
+
 TEST_F(ScreenImageTest, AFailedCopyIsReportedAndHoldsNothing) {
     TScreenImage image;
     image.Take(TScreenRect{800, 100, 1000, 300}, {{800, 100, 1000, 300}});

@@ -1,0 +1,146 @@
+#include "core/RecentText.h"
+
+#include "core/HexColor.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view kSection = "Recent";
+constexpr std::string_view kSampleSizeName = "SampleSize";
+constexpr std::string_view kColorPrefix = "Color";
+
+// A damaged file: what is wrong and on which line (0 when it concerns the whole file).
+struct TDamage {
+    std::size_t Line;
+    std::string Problem;
+};
+
+std::string_view Trimmed(std::string_view Text) {
+    const std::size_t first = Text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return Text.substr(first, Text.find_last_not_of(" \t") - first + 1);
+}
+
+bool SameName(std::string_view Left, std::string_view Right) {
+    const auto lower = [](char Letter) { return Letter >= 'A' && Letter <= 'Z' ? char(Letter - 'A' + 'a') : Letter; };
+    return Left.size() == Right.size() &&
+           std::equal(Left.begin(), Left.end(), Right.begin(), [&](char A, char B) { return lower(A) == lower(B); });
+}
+
+// The N of "ColorN" for N from 1 to kRecentColorsKept written without leading zeros, else 0.
+std::size_t ColorNumber(std::string_view Name) {
+    if (Name.size() <= kColorPrefix.size() || !SameName(Name.substr(0, kColorPrefix.size()), kColorPrefix)) return 0;
+    const std::string_view digits = Name.substr(kColorPrefix.size());
+    if (digits.size() > 2 || digits[0] == '0') return 0;
+    std::size_t number = 0;
+    for (char digit : digits) {
+        if (digit < '0' || digit > '9') return 0;
+        number = number * 10 + static_cast<std::size_t>(digit - '0');
+    }
+    return number <= kRecentColorsKept ? number : 0;
+}
+
+std::optional<TSampleSize> SampleSizeFromText(std::string_view Text) {
+    if (Text == "1") return TSampleSize::Pixel;
+    if (Text == "3") return TSampleSize::Average3;
+    if (Text == "5") return TSampleSize::Average5;
+    return std::nullopt;
+}
+
+// Reads the settings from the lines of [Recent]; the first damage found ends the reading.
+class TRecentReader {
+public:
+    std::optional<TDamage> Read(std::string_view Text) {
+        if (Text.size() > kRecentFileBytesUsed) {
+            return TDamage{0, "is longer than " + std::to_string(kRecentFileBytesUsed) + " bytes"};
+        }
+        std::size_t lineNumber = 0, start = 0;
+        while (start < Text.size()) {
+            std::size_t end = Text.find_first_of("\r\n", start);
+            if (end == std::string_view::npos) end = Text.size();
+            ++lineNumber;
+            if (auto damage = ReadLine(Text.substr(start, end - start))) return TDamage{lineNumber, *damage};
+            start = end + 1;
+            if (end + 1 < Text.size() && Text[end] == '\r' && Text[end + 1] == '\n') ++start;
+        }
+        return std::nullopt;
+    }
+
+    TRecentSettings Settings() const {
+        TRecentSettings settings;
+        settings.SampleSize = m_sampleSize.value_or(TSampleSize::Pixel);
+        for (const std::optional<std::uint32_t>& color : m_colors) {
+            if (color && std::find(settings.Colors.begin(), settings.Colors.end(), *color) == settings.Colors.end()) {
+                settings.Colors.push_back(*color);
+            }
+        }
+        return settings;
+    }
+
+private:
+    std::optional<std::string> ReadLine(std::string_view Line) {
+        for (char letter : Line) {
+            const auto code = static_cast<unsigned char>(letter);
+            if ((code < 0x20 && letter != '\t') || code == 0x7F) return "holds a control character";
+        }
+        const std::string_view text = Trimmed(Line);
+        if (text.empty() || text[0] == ';' || text[0] == '#') return std::nullopt;
+        if (text[0] == '[') {
+            if (text.back() != ']') return "has a section name without its closing \"]\"";
+            m_inSection = SameName(Trimmed(text.substr(1, text.size() - 2)), kSection);
+            return std::nullopt;
+        }
+        const std::size_t equals = text.find('=');
+        if (equals == std::string_view::npos) return "is not a [section], a comment or Name=Value";
+        if (!m_inSection) return std::nullopt;
+        const std::string_view name = Trimmed(text.substr(0, equals)), value = Trimmed(text.substr(equals + 1));
+        if (SameName(name, kSampleSizeName)) {
+            if (m_sampleSize) return "gives SampleSize a second time";
+            m_sampleSize = SampleSizeFromText(value);
+            if (!m_sampleSize) return "has a SampleSize other than 1, 3 or 5";
+        } else if (const std::size_t number = ColorNumber(name)) {
+            const std::string colorName = std::string(kColorPrefix) + std::to_string(number);
+            std::optional<std::uint32_t>& slot = m_colors[number - 1];
+            if (slot) return "gives " + colorName + " a second time";
+            std::uint32_t color = 0;
+            if (!TryReadHexColor(value, color)) return "has a " + colorName + " that is not a color written as #RRGGBB";
+            slot = color;
+        }
+        return std::nullopt;
+    }
+
+    bool m_inSection = false;
+    std::optional<TSampleSize> m_sampleSize;
+    std::array<std::optional<std::uint32_t>, kRecentColorsKept> m_colors;
+};
+
+}  // namespace
+
+TRecentRead ReadRecentText(std::string_view Text, const std::string& FileName) {
+    TRecentReader reader;
+    TRecentRead result;
+    if (const std::optional<TDamage> damage = reader.Read(Text)) {
+        const std::string where = damage->Line == 0 ? "" : ", line " + std::to_string(damage->Line) + ",";
+        result.Error = FileName + where + " " + damage->Problem +
+                       ": the recent colors and the sample size start from their defaults";
+        return result;
+    }
+    result.Settings = reader.Settings();
+    return result;
+}
+
+std::string WriteRecentText(const TRecentSettings& Settings) {
+    std::string text =
+        "; Tinctora's recent colors, newest first, and sample size. tcr.ini holds the other settings.\r\n";
+    text += "[Recent]\r\n";
+    text += "SampleSize=" + std::to_string(SampleSide(Settings.SampleSize)) + "\r\n";
+    const std::size_t count = std::min(Settings.Colors.size(), kRecentColorsKept);
+    for (std::size_t i = 0; i < count; ++i) {
+        text += std::string(kColorPrefix) + std::to_string(i + 1) + "=" +
+                HexColorText(Settings.Colors[i], THexCase::Upper) + "\r\n";
+    }
+    return text;
+}
