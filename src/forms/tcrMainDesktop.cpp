@@ -15,7 +15,6 @@
 #include "sys/SysHotKey.h"
 #include "sys/TrayIcon.h"
 #include "ui/Application.h"
-#include "ui/Pointer.h"
 
 void TMainForm::RegisterHotKeys() {
     // A pair registered while the program ends would never be released.
@@ -39,8 +38,6 @@ LRESULT TMainForm::HandleHotKey(LPARAM lParam) {
         return 1;
     }
     if (shortCut == Options.CopyKey) {
-        // During a pick the copy takes the pixel under the pointer as the key finds it.
-        CaptureAtRestingPointer(TPointer::Place());
         btnCopy.Click();
         return 1;
     }

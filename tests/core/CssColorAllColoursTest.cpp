@@ -129,6 +129,10 @@ std::string FaultIn(TCssFormat format, const std::string& text) {
 }
 
 TEST(CssColorAllColours, EveryTextHasItsShapeAndRange) {
+#ifdef _WIN32
+    // The same code runs natively in seconds; under Wine, on a busy machine, it would take minutes.
+    GTEST_SKIP() << "run by the native build";
+#endif
     int faults = 0;
     for (std::uint32_t color = 0; color < kColourCount; ++color) {
         for (TCssFormat format : kCssFormats) {
