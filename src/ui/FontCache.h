@@ -29,8 +29,8 @@ public:
     // The same face as `font`, with letters of the given height (negative, in pixels), or a
     // scalable face of the same look where `font`'s face has no smaller size.
     HFONT Smaller(HFONT font, LONG height);
-    // The width of a single-line text in a font, measured in a DC kept for the purpose: the code
-    // fields measure their texts at every new colour.
+    // The width of a single-line text in a font, measured in a DC kept for the purpose: a code
+    // field measures every code it must fit when it chooses its face.
     int TextWidth(HFONT font, const std::string& text);
 
 private:

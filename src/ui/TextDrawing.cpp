@@ -1,7 +1,10 @@
 #include "ui/TextDrawing.h"
 
 #include "ui/Application.h"
+#include "win/Dib.h"
 #include "win/Handles.h"
+
+#include <cstdint>
 
 namespace {
 // The extra strikes of the DC's font: a bold drawn that many pixels wider than it measures.
@@ -29,4 +32,34 @@ void DrawTextIn(HDC dc, const std::string& text, RECT area, UINT format) {
         DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
         OffsetRect(&area, 1, 0);
     }
+}
+
+TInkRows InkRowsOf(HFONT font, const std::string& text) {
+    TInkRows rows;
+    WindowDC screen(nullptr);
+    MemoryDC memory(screen.Get());
+    SelectedObject selectedFont(memory.Get(), font);
+    SIZE extent{};
+    GetTextExtentPoint32A(memory.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    const int width = extent.cx + 8, height = extent.cy;
+    void* bits = nullptr;
+    BitmapHandle bitmap(CreateTopDownDib(screen.Get(), width, height, &bits));
+    if (!bitmap || height <= 0) return rows;
+    SelectedObject selectedBitmap(memory.Get(), bitmap.Get());
+    RECT all{0, 0, width, height};
+    FillRect(memory.Get(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SetBkMode(memory.Get(), TRANSPARENT);
+    SetTextColor(memory.Get(), RGB(255, 255, 255));
+    TextOutA(memory.Get(), 4, 0, text.c_str(), static_cast<int>(text.size()));
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((pixels[y * width + x] & 0xFF) <= 0x80) continue;
+            if (rows.First < 0) rows.First = y;
+            rows.Last = y;
+            break;
+        }
+    }
+    return rows;
 }

@@ -12,3 +12,10 @@ SIZE MeasureText(HDC dc, const std::string& text, UINT format, int wrapWidth = 0
 SIZE MeasureTextOnScreen(HFONT font, const std::string& text, UINT format, int wrapWidth = 0);
 // Draws `text` in `area` with `format`, a bold of ours overstruck as its font asks.
 void DrawTextIn(HDC dc, const std::string& text, RECT area, UINT format);
+// The first and the last row, counted from the top of its line, that `text` inks in `font`;
+// {-1, -1} for a text that inks nothing.
+struct TInkRows {
+    int First = -1;
+    int Last = -1;
+};
+TInkRows InkRowsOf(HFONT font, const std::string& text);

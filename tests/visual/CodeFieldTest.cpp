@@ -74,11 +74,7 @@ struct InkRows {
     double Middle() const { return (First + Last) / 2.0; }
 };
 
-InkRows InkRowsOf(HWND field) {
-    RECT client;
-    GetClientRect(field, &client);
-    MapWindowPoints(field, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    Picture shown = CaptureScreen(client);
+InkRows InkRowsIn(const Picture& shown) {
     InkRows rows;
     rows.Height = shown.Height;
     for (int y = 0; y < shown.Height; ++y) {
@@ -92,6 +88,19 @@ InkRows InkRowsOf(HWND field) {
         }
     }
     return rows;
+}
+
+InkRows InkRowsOf(HWND field) {
+    RECT client;
+    GetClientRect(field, &client);
+    MapWindowPoints(field, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return InkRowsIn(CaptureScreen(client));
+}
+
+// The rows a text inks in a font, drawn off the screen: its letters' height in that font.
+int LetterHeightIn(HFONT font, const std::string& text) {
+    InkRows rows = InkRowsIn(DrawnOffScreen(text, font, 0x000000, 0xFFFFFF));
+    return rows.Last - rows.First;
 }
 
 // The field shows `text` whole: not scrolled, its last character inside the room the margins
@@ -132,6 +141,7 @@ TEST(CodeFieldTest, EveryCodeFieldShowsItsWidestAndNarrowestCodesWholeInLettersO
         const std::string widest = ExtremeCode(row.Format, FieldFont(field.Handle()), true);
         const std::string narrowest = ExtremeCode(row.Format, FieldFont(field.Handle()), false);
         InkRows firstShown;
+        HFONT firstFont = nullptr;
         for (const std::string& text : {widest, narrowest, widest}) {
             SCOPED_TRACE(field.Name() + " \"" + text + "\" at " + std::to_string(DisplayDpi()) + " DPI");
             field.SetText(text);
@@ -140,13 +150,15 @@ TEST(CodeFieldTest, EveryCodeFieldShowsItsWidestAndNarrowestCodesWholeInLettersO
             ExpectShownWhole(field, text, rows);
             if (firstShown.First < 0) {
                 firstShown = rows;
+                firstFont = FieldFont(field.Handle());
                 EXPECT_LE(std::abs(rows.Middle() - designedMiddle), 1.0)
                     << "the text's middle lies at row " << rows.Middle() << ", the designed text's at "
                     << designedMiddle;
             } else {
-                EXPECT_EQ(rows.Last - rows.First, firstShown.Last - firstShown.First)
-                    << "the letters changed their size: rows " << rows.First << " to " << rows.Last << ", first "
-                    << firstShown.First << " to " << firstShown.Last;
+                // The same letters as the first code's, whose round ones may reach a row further.
+                EXPECT_EQ(rows.Last - rows.First, LetterHeightIn(firstFont, text))
+                    << "the letters changed their size: rows " << rows.First << " to " << rows.Last
+                    << ", the first code's rows " << firstShown.First << " to " << firstShown.Last;
             }
         }
     }
