@@ -15,8 +15,8 @@ constexpr int kSmallestReadablePoints = 7;
 
 // The row, below the top of a line, halfway between the first and the last that `text` inks.
 double MiddleLine(HFONT font, const std::string& text) {
-    TInkRows rows = InkRowsOf(font, text);
-    return (rows.First + rows.Last) / 2.0;
+    TInkBox ink = InkBoxOf(font, text);
+    return (ink.Top + ink.Bottom) / 2.0;
 }
 }  // namespace
 
