@@ -52,3 +52,39 @@ std::string FormatText(const TColorCode& Code, TCodeFormat Format) {
     }
     return std::string();
 }
+
+std::vector<std::string> WidestCodeCandidates(TCodeFormat Format) {
+    std::vector<std::string> candidates;
+    auto everyValueUpTo = [&candidates](int last) {
+        for (int value = 0; value <= last; ++value) candidates.push_back(IntToStr(value));
+    };
+    auto everyDigitIn = [&candidates](const char* prefix, const char* suffix) {
+        for (char digit : std::string_view("0123456789ABCDEF"))
+            candidates.push_back(prefix + std::string(6, digit) + suffix);
+    };
+    switch (Format) {
+        case TCodeFormat::R:
+        case TCodeFormat::G:
+        case TCodeFormat::B:
+            everyValueUpTo(255);
+            break;
+        case TCodeFormat::H:
+        case TCodeFormat::S:
+        case TCodeFormat::L:
+            everyValueUpTo(100);
+            break;
+        case TCodeFormat::HTML:
+            everyDigitIn("#", "");
+            break;
+        case TCodeFormat::DELPHI:
+            everyDigitIn("$00", "");
+            break;
+        case TCodeFormat::VC:
+            everyDigitIn("0x", "");
+            break;
+        case TCodeFormat::VB:
+            everyDigitIn("&H00", "&");
+            break;
+    }
+    return candidates;
+}

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ColorCode.h"
 
@@ -32,3 +33,8 @@ std::optional<TCodeFormat> FormatNamed(std::string_view Name);
 
 // The text a format shows for one colour: "16" for R, "#1074C0" for HTML.
 std::string FormatText(const TColorCode& Code, TCodeFormat Format);
+
+// Texts among which lies the widest code a format can show, in any font that sets its characters
+// side by side: every value of a decimal code, or each hexadecimal digit in all six places of the
+// format's frame ("$00000000" to "$00FFFFFF").
+std::vector<std::string> WidestCodeCandidates(TCodeFormat Format);

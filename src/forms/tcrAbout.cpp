@@ -25,8 +25,10 @@ void TAboutForm::PlaceControls() {
     const TLayoutRow rows[] = {
         {imgIcon, pnlClient, 64, 24, 32, 32},
         {Label2, pnlClient, 112, 33, 0, 13, TINCTORA_DISPLAY_NAME, lkBold},
-        {Label4, pnlClient, 120, 80, 47, 13, "Web Site:", lkFixedSize},
-        {Label5, pnlClient, 139, 99, 28, 13, "Email:", lkFixedSize},
+        // The two labels end where the links begin, in boxes as wide as the longer one's, so
+        // that each has the room its caption needs at every DPI.
+        {Label4, pnlClient, 120, 80, 47, 13, "Web Site:", lkFixedSize | lkRightAligned},
+        {Label5, pnlClient, 120, 99, 47, 13, "Email:", lkFixedSize | lkRightAligned},
         {lblWebSite, pnlClient, 176, 80, 0, 13, TINCTORA_WEB_CAPTION, lkLink},
         {lblEmail, pnlClient, 176, 99, 0, 13, TINCTORA_SUPPORT_ADDRESS, lkLink},
         {bOK, pnlClient, 75, 162, 96, 25, "OK"},

@@ -82,7 +82,8 @@ TCodeRow::TCodeRow(TComponent* owner, TCodeFormat format)
     Button.ColorHover = kCodeButtonFace;
     Button.ColorDown = kCodeButtonFace;
     Frame.Windowless = true;  // it only draws a bevel, which the client panel draws for it
-    Field.ShrinkToFit = true;
+    // Every code of the format shows whole, in letters that keep their size from colour to colour.
+    Field.FittedTexts = WidestCodeCandidates(format);
 }
 
 std::array<TCodeRow, kCodeFormatCount> TMainForm::MakeCodeRows(TComponent* owner) {

@@ -1,7 +1,24 @@
 #include "ui/Edit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ui/Application.h"
 #include "ui/Layout.h"
+#include "ui/TextDrawing.h"
+
+namespace {
+// The margin on either side of an edit's text, in pixels: the small code fields need every pixel.
+constexpr int kMargin = 1;
+// A fitted face gives up the field's margins for letters of 7 points or more, never for smaller.
+constexpr int kSmallestReadablePoints = 7;
+
+// The row, below the top of a line, halfway between the first and the last that `text` inks.
+double MiddleLine(HFONT font, const std::string& text) {
+    TInkBox ink = InkBoxOf(font, text);
+    return (ink.Top + ink.Bottom) / 2.0;
+}
+}  // namespace
 
 TEdit::TEdit(TComponent* owner, std::string name) : TWinControl(owner, std::move(name)) {
     Color = clWindow();
@@ -11,6 +28,8 @@ TEdit::TEdit(TComponent* owner, std::string name) : TWinControl(owner, std::move
 void TEdit::FillCreateParams(CreateParams& params) {
     params.ClassName = L"EDIT";
     params.Style = WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | ES_LEFT;
+    // Only a multi-line edit lets its text's rows be placed; one that never wraps shows one line.
+    if (!FittedTexts.empty()) params.Style |= ES_MULTILINE;
     if (ReadOnly) params.Style |= ES_READONLY;
     params.ExStyle = Border ? WS_EX_CLIENTEDGE : 0;
 }
@@ -19,7 +38,11 @@ void TEdit::HandleCreated() {
     SetWindowTextA(Handle(), m_text.c_str());
     if (MaxLength > 0) SendMessageW(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(MaxLength), 0);
     // The small code fields need every pixel for their text.
-    SendMessageW(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
+    SendMessageW(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(kMargin, kMargin));
+    if (!FittedTexts.empty()) {
+        m_fitted = FittedFace{};  // the margins just set are the fitted face's to choose
+        FitFace();
+    }
 }
 
 std::string TEdit::Text() const {
@@ -38,41 +61,74 @@ void TEdit::SetText(const std::string& text) {
     bool unchanged = ReadOnly && HandleAllocated() && text == m_text;
     m_text = text;
     if (!HandleAllocated() || unchanged) return;
-    if (ShrinkToFit) {
-        HFONT font = FontFor(text);
-        if (!m_shownFont) m_shownFont = Application.Font(TFontStyle{}, Dpi());  // given when the window was made
-        if (font != m_shownFont) {
-            // A new font brings margins of its own; the field keeps the ones its text was fitted to.
-            LRESULT margins = SendMessageW(Handle(), EM_GETMARGINS, 0, 0);
-            SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-            SendMessageW(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, margins);
-            m_shownFont = font;
-        }
-    }
     SetWindowTextA(Handle(), text.c_str());
 }
 
-HFONT TEdit::FontFor(const std::string& text) {
-    HFONT designed = Application.Font(TFontStyle{}, Dpi());
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    DWORD margins = static_cast<DWORD>(SendMessageW(Handle(), EM_GETMARGINS, 0, 0));
-    int room = client.right - LOWORD(margins) - HIWORD(margins);
-    if (TextWidth(designed, text) <= room) return designed;
-    LOGFONTW face{};
-    GetObjectW(designed, sizeof face, &face);
-    LONG designedHeight = face.lfHeight < 0 ? -face.lfHeight : face.lfHeight;
-    HFONT smaller = designed;
-    for (LONG height = designedHeight - 1; height >= designedHeight / 2; --height) {
-        smaller = Application.Fonts().Smaller(designed, -height);
-        if (TextWidth(smaller, text) <= room) break;
+LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (FittedTexts.empty()) return TWinControl::HandleMessage(message, wParam, lParam);
+    if (message == WM_SETFONT) {
+        // The program's font for a new DPI: the field shows the face fitted to that DPI instead,
+        // from its creation on (HandleCreated), when it has its margins.
+        if (m_fitted.Font) FitFace();
+        return 0;
     }
-    return smaller;
+    if (message != WM_SIZE) return TWinControl::HandleMessage(message, wParam, lParam);
+    // A new size puts the text's rows back at the top, and may leave another width to fit.
+    LRESULT result = TWinControl::HandleMessage(message, wParam, lParam);
+    FitFace();
+    PlaceTextRows();
+    return result;
 }
 
-int TEdit::TextWidth(HFONT font, const std::string& text) {
-    // Measured as the field lays its text out, in the fonts' shared measuring DC.
-    return Application.Fonts().TextWidth(font, text);
+void TEdit::FitFace() {
+    if (!HandleAllocated()) return;
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    if (m_fitted.Font && m_fitted.Dpi == Dpi() && m_fitted.Width == client.right) return;
+    m_fitted = ChooseFace(Dpi(), client.right);
+    DefaultHandler(WM_SETFONT, reinterpret_cast<WPARAM>(m_fitted.Font), FALSE);
+    // A new font brings margins of its own.
+    SendMessageW(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(m_fitted.Margin, m_fitted.Margin));
+    PlaceTextRows();
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+TEdit::FittedFace TEdit::ChooseFace(UINT dpi, int width) const {
+    TFontCache& fonts = Application.Fonts();
+    auto widestIn = [&](HFONT font) {
+        int widest = 0;
+        for (const std::string& text : FittedTexts) widest = std::max(widest, fonts.TextWidth(font, text));
+        return widest;
+    };
+    // The designed size and then smaller sizes of the same look: the first in which the widest
+    // text fits within the margins, or from 7 points up within the whole field. Down to half the
+    // designed size at the least, which shows the text as whole as it can.
+    HFONT designed = Application.Font(TFontStyle{}, dpi);
+    FittedFace face{dpi, width, designed, kMargin, 0};
+    LOGFONTW logFont{};
+    GetObjectW(designed, sizeof logFont, &logFont);
+    const LONG designedHeight = std::abs(logFont.lfHeight);
+    const LONG smallestReadable = (kSmallestReadablePoints * static_cast<LONG>(dpi) + 71) / 72;
+    for (LONG height = designedHeight; height >= designedHeight / 2; --height) {
+        face.Font = height == designedHeight ? designed : fonts.Smaller(designed, -height);
+        int widest = widestIn(face.Font);
+        face.Margin = widest <= width - 2 * kMargin ? kMargin : 0;
+        if (face.Margin > 0 || (widest <= width && height >= smallestReadable)) break;
+    }
+    // Smaller letters lie on the designed letters' middle line, to the nearest row.
+    if (face.Font != designed) {
+        const std::string& sample = FittedTexts.front();
+        face.TextTop = static_cast<int>(std::lround(MiddleLine(designed, sample) - MiddleLine(face.Font, sample)));
+    }
+    return face;
+}
+
+void TEdit::PlaceTextRows() {
+    if (!HandleAllocated() || m_fitted.TextTop == 0) return;
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    RECT rows{client.left, client.top + m_fitted.TextTop, client.right, client.bottom};
+    SendMessageW(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&rows));
 }
 
 unsigned TEdit::AcceptedLooks() const { return lkBorderless | lkReadOnly | TWinControl::AcceptedLooks(); }

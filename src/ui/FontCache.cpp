@@ -1,6 +1,7 @@
 #include "ui/FontCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -11,9 +12,8 @@ namespace {
 
 constexpr char kSample[] = "Start Copy About";
 
-// A sample text drawn white on black in `font`: its ink, and the column after its last inked one.
+// A sample text drawn white on black in `font`: the column after its last inked one.
 struct SampleDrawing {
-    std::uint64_t Ink = 0;
     int InkRight = 0;
 };
 
@@ -37,20 +37,65 @@ SampleDrawing DrawSample(HFONT font) {
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             std::uint32_t ink = pixels[y * kWidth + x] & 0xFF;
-            drawing.Ink += ink;
             if (ink > 0x80 && x - kLeft + 1 > drawing.InkRight) drawing.InkRight = x - kLeft + 1;
         }
     }
     return drawing;
 }
 
-// Whether a bold font draws visibly heavier letters than the regular font of its face and size.
-bool DrawsHeavier(HFONT bold) {
-    LOGFONTW face{};
-    GetObjectW(bold, sizeof face, &face);
-    face.lfWeight = FW_NORMAL;
-    FontHandle regular(CreateFontIndirectW(&face));
-    return DrawSample(bold).Ink * 10 > DrawSample(regular.Get()).Ink * 11;
+// The design's bold ("MS Sans Serif" at 96 DPI) has vertical stems of 2 pixels in small letters
+// 6 pixels high; a bold at another size keeps that proportion.
+constexpr double kDesignedBoldStem = 2, kDesignedSmallLetters = 6;
+
+// The width of a font's vertical stems (the ink across the middle of an "l") and the height of
+// its small letters (the rows that an "x" inks).
+struct LetterShape {
+    int Stem = 0;
+    int SmallLetters = 0;
+};
+
+LetterShape MeasureLetters(HFONT font) {
+    constexpr int kWidth = 200, kHeight = 120, kTop = 4, kXLeft = kWidth / 2;
+    LetterShape shape;
+    WindowDC screen(nullptr);
+    MemoryDC memory(screen.Get());
+    void* bits = nullptr;
+    BitmapHandle bitmap(CreateTopDownDib(screen.Get(), kWidth, kHeight, &bits));
+    if (!bitmap) return shape;
+    SelectedObject selectedBitmap(memory.Get(), bitmap.Get());
+    SelectedObject selectedFont(memory.Get(), font);
+    RECT all{0, 0, kWidth, kHeight};
+    FillRect(memory.Get(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SetBkMode(memory.Get(), TRANSPARENT);
+    SetTextColor(memory.Get(), RGB(255, 255, 255));
+    TextOutA(memory.Get(), 4, kTop, "l", 1);
+    TextOutA(memory.Get(), kXLeft + 4, kTop, "x", 1);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    auto ink = [pixels](int x, int y) { return static_cast<int>(pixels[y * kWidth + x] & 0xFF); };
+    int firstRow = -1, lastRow = -1;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = kXLeft; x < kWidth; ++x) {
+            if (ink(x, y) <= 0x80) continue;
+            if (firstRow < 0) firstRow = y;
+            lastRow = y;
+            break;
+        }
+    }
+    if (firstRow < 0) return shape;
+    shape.SmallLetters = lastRow - firstRow + 1;
+    // Across the "l" in the middle of the small letters' rows; smoothed edges count by their ink.
+    int across = 0;
+    for (int x = 0; x < kXLeft; ++x) across += ink(x, (firstRow + lastRow) / 2);
+    shape.Stem = (across + 0x7F) / 0xFF;
+    return shape;
+}
+
+// The extra strikes a bold font needs to be as heavy for its size as the design's bold.
+int OverstrikeFor(HFONT bold) {
+    LetterShape shape = MeasureLetters(bold);
+    auto wanted = static_cast<int>(std::lround(kDesignedBoldStem * shape.SmallLetters / kDesignedSmallLetters));
+    return std::max(0, wanted - shape.Stem);
 }
 
 // Whether a face at a size draws its letters where its own measurements put them. Some faces
@@ -123,16 +168,16 @@ HFONT TFontCache::Font(const TFontStyle& style, UINT dpi) {
         }
     }
     FontHandle handle(CreateFontIndirectW(&logFont));
-    bool overstrike = style.Bold && !DrawsHeavier(handle.Get());
+    int overstrike = style.Bold ? OverstrikeFor(handle.Get()) : 0;
     m_fonts.push_back(CachedFont{style, dpi, std::move(handle), overstrike});
     return m_fonts.back().Handle.Get();
 }
 
-bool TFontCache::NeedsOverstrike(HFONT font) const {
+int TFontCache::Overstrike(HFONT font) const {
     for (const CachedFont& cached : m_fonts) {
         if (cached.Handle.Get() == font) return cached.Overstrike;
     }
-    return false;
+    return 0;
 }
 
 HFONT TFontCache::Smaller(HFONT font, LONG height) {

@@ -21,15 +21,17 @@ public:
     // Without it, only the scaled line height limits them.
     void FitTo(std::string text, int designedWidth);
     HFONT Font(const TFontStyle& style, UINT dpi);
-    // True for a bold font of ours whose face draws its bold no heavier than its regular (a
-    // face whose bold letters are the regular ones set wider): its texts are drawn twice, one
-    // pixel apart, as the system does for a face that has no bold at all.
-    bool NeedsOverstrike(HFONT font) const;
+    // How many more times a bold font of ours draws its texts, each one pixel right of the one
+    // before, so that its stems are as wide for its letters' size as the design's bold: 0 for a
+    // regular font and for a face whose own bold is heavy enough; for a face with no bold of its
+    // own (a bitmap face at another size than the design's) or too light a bold, the pixels its
+    // stems lack.
+    int Overstrike(HFONT font) const;
     // The same face as `font`, with letters of the given height (negative, in pixels), or a
     // scalable face of the same look where `font`'s face has no smaller size.
     HFONT Smaller(HFONT font, LONG height);
-    // The width of a single-line text in a font, measured in a DC kept for the purpose: the code
-    // fields measure their texts at every new colour.
+    // The width of a single-line text in a font, measured in a DC kept for the purpose: a code
+    // field measures every code it must fit when it chooses its face.
     int TextWidth(HFONT font, const std::string& text);
 
 private:
@@ -43,7 +45,7 @@ private:
         TFontStyle Style;
         UINT Dpi;
         FontHandle Handle;
-        bool Overstrike;
+        int Overstrike;
     };
     std::string m_fitText;
     int m_fitWidth = 0;

@@ -16,11 +16,14 @@ int Ascent(HDC dc, HFONT font) {
 }
 }  // namespace
 
-unsigned TLabel::AcceptedLooks() const { return lkFixedSize | lkBold | lkLink | TControl::AcceptedLooks(); }
+unsigned TLabel::AcceptedLooks() const {
+    return lkFixedSize | lkBold | lkLink | lkRightAligned | TControl::AcceptedLooks();
+}
 
 void TLabel::TakeLook(unsigned look) {
     if (look & lkFixedSize) AutoSize = false;
     if (look & lkBold) Bold = true;
+    if (look & lkRightAligned) AlignRight = true;
     if (look & lkLink) {
         FontColor = clBlue;
         Underline = true;
@@ -67,7 +70,22 @@ void TLabel::Paint(HDC dc, const RECT& bounds) {
     SelectedObject selected(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Enabled() ? FontColor : GetSysColor(COLOR_GRAYTEXT));
-    DrawTextIn(dc, m_caption, area, DT_NOPREFIX | DT_LEFT | DT_TOP);
+    const UINT format = DT_NOPREFIX | DT_TOP | DT_LEFT;
+    if (!Underline && !AlignRight) {
+        DrawTextIn(dc, m_caption, area, format);
+        return;
+    }
+    // Some faces draw their letters narrower than they measure, by a few pixels over a text at
+    // some sizes: a caption that ends at its box's edge, and an underline, go by where the
+    // letters' ink ends, not by the measured width.
+    const int inkEnd = InkBoxOf(font, m_caption).Right + 1;
+    // A right-aligned caption keeps the one blank column that the designed face leaves after its
+    // last letter.
+    if (AlignRight) area.left = area.right - inkEnd - 1;
+    int saved = SaveDC(dc);
+    if (Underline) IntersectClipRect(dc, area.left, area.top, area.left + inkEnd, area.bottom);
+    DrawTextIn(dc, m_caption, area, format);
+    RestoreDC(dc, saved);
 }
 
 HFONT TLabel::DrawingFont(HDC dc) {

@@ -22,6 +22,8 @@ public:
     bool Transparent = true;
     bool Bold = false;
     bool Underline = false;
+    // The caption ends at the box's right edge rather than starting at its left.
+    bool AlignRight = false;
     TColor FontColor = clWindowText();
 
     unsigned AcceptedLooks() const override;

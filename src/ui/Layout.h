@@ -7,13 +7,14 @@
 // How a control looks beyond its place and text; combined with |.
 enum TLook : unsigned {
     lkPlain = 0,
-    lkFixedSize = 1 << 0,   // a label or image keeps its designed size instead of its text's or picture's
-    lkBold = 1 << 1,        // a label in the bold face
-    lkLink = 1 << 2,        // a label in blue, underlined, with the hand pointer
-    lkLowered = 1 << 3,     // a panel with a lowered bevel
-    lkBorderless = 1 << 4,  // an edit without a border of its own
-    lkReadOnly = 1 << 5,    // an edit the user cannot type in
-    lkShowHint = 1 << 6,    // shows its hint under the pointer
+    lkFixedSize = 1 << 0,     // a label or image keeps its designed size instead of its text's or picture's
+    lkBold = 1 << 1,          // a label in the bold face
+    lkLink = 1 << 2,          // a label in blue, underlined, with the hand pointer
+    lkLowered = 1 << 3,       // a panel with a lowered bevel
+    lkBorderless = 1 << 4,    // an edit without a border of its own
+    lkReadOnly = 1 << 5,      // an edit the user cannot type in
+    lkShowHint = 1 << 6,      // shows its hint under the pointer
+    lkRightAligned = 1 << 7,  // a label whose caption ends at its box's right edge
 };
 
 // One control as designed: the control and its parent (members of the form, so a row cannot name

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +55,38 @@ TEST(CodeFormat, AStoredNameIsFoundWithoutRegardToTheCaseOfItsLetters) {
     for (const auto& example : cases) {
         SCOPED_TRACE(example.Stored);
         EXPECT_EQ(FormatNamed(example.Stored), example.Format);
+    }
+}
+
+// Widths of characters in made-up fonts: the widest digit differs from font to font.
+int WidthIn(const std::string& text, int font) {
+    int width = 0;
+    for (char c : text) width += 3 + (static_cast<unsigned char>(c) * (font + 5) + font) % 7;
+    return width;
+}
+
+TEST(CodeFormat, NoCodeIsWiderThanTheWidestOfItsFormatsCandidatesAndTheWidestIsACode) {
+    for (int font = 0; font < 4; ++font) {
+        for (TCodeFormat format : kCodeFormats) {
+            SCOPED_TRACE(std::string(FormatName(format)) + " in font " + std::to_string(font));
+            std::vector<std::string> candidates = WidestCodeCandidates(format);
+            ASSERT_FALSE(candidates.empty());
+            int widest = 0;
+            for (const std::string& candidate : candidates) widest = std::max(widest, WidthIn(candidate, font));
+            int widestShown = 0;
+            // Every grey (each hexadecimal digit six times) and colours spread over the whole cube.
+            for (std::uint32_t color = 0; color <= 0xFFFFFF; color += 0x010101) {
+                for (std::uint32_t spread : {0u, 0x3A1F07u, 0xC05A91u}) {
+                    TColorCode code;
+                    GetColorCode((color ^ spread) & 0xFFFFFF, code);
+                    widestShown = std::max(widestShown, WidthIn(FormatText(code, format), font));
+                }
+            }
+            EXPECT_LE(widestShown, widest);
+            if (format >= TCodeFormat::HTML) {
+                EXPECT_EQ(widestShown, widest) << "the widest candidate is a grey's code";
+            }
+        }
     }
 }
 
