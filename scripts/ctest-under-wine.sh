@@ -8,7 +8,16 @@ shift
 /usr/lib/wine/wineserver -p
 /usr/lib/wine/wine64 "$build/bin/wine_keeper.exe" &
 keeper=$!
+# The e2e driver moves the X pointer through this loop (scripts/x-pointer-mover.sh).
+pointer_dir="$(mktemp -d)"
+mkfifo "$pointer_dir/moves"
+"$(dirname "$0")/x-pointer-mover.sh" "$pointer_dir/moves" "$pointer_dir/moved" &
+mover=$!
+export TINCTORA_E2E_POINTER_MOVES="Z:${pointer_dir//\//\\}\\moves"
+export TINCTORA_E2E_POINTER_MOVED="Z:${pointer_dir//\//\\}\\moved"
 cleanup() {
+  kill "$mover" 2>/dev/null
+  rm -rf "$pointer_dir"
   kill "$keeper" 2>/dev/null
   /usr/lib/wine/wineserver -k 2>/dev/null
   wait 2>/dev/null

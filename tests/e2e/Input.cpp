@@ -2,7 +2,6 @@
 
 #include "Wait.h"
 
-#include <cwchar>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -10,37 +9,45 @@
 namespace e2e {
 
 namespace {
+std::wstring EnvironmentText(const wchar_t* name) {
+    wchar_t value[MAX_PATH];
+    DWORD length = GetEnvironmentVariableW(name, value, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::wstring(value, length) : std::wstring();
+}
+
+std::string FileText(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    char text[64];
+    DWORD read = 0;
+    if (!ReadFile(file, text, sizeof text, &read, nullptr)) read = 0;
+    CloseHandle(file);
+    return std::string(text, read);
+}
+
 // Moves the X server's pointer itself, as a mouse does, and returns once it is there. Under Wine a
 // pointer move asked for by a program (SetCursorPos, SendInput) is made on the screen by a warp
-// that the X server may refuse ("refusing to warp pointer ... without exclusive grab", seen while
-// the picking surface covers the screen): Wine's own record of the pointer then moves while the
+// that the X server refuses while another client holds the pointer ("refusing to warp pointer ...
+// without exclusive grab", seen during picks): Wine's record of the pointer then moves while the
 // pointer on the screen stays, and Wine later takes the screen's place back, several moves old.
-// A move made on the X server is never refused, and reaches Wine as a mouse's does. Wine starts a
-// Linux program as a Windows one, without a handle to wait on: the move is done when the file
-// that the shell writes after it exists. On Windows there is no X server and this does nothing.
+// A move made by the X server's own client (scripts/x-pointer-mover.sh, which the test run
+// starts) is never refused and reaches Wine as a mouse's does. Without that loop (on Windows)
+// there is nothing to do.
 void MoveScreenPointer(POINT screenPoint) {
-    static const bool underX = GetFileAttributesW(L"Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES &&
-                               GetFileAttributesW(L"Z:\\bin\\sh") != INVALID_FILE_ATTRIBUTES;
-    if (!underX) return;
-    static unsigned moves = 0;
-    wchar_t done[MAX_PATH];
-    swprintf(done, MAX_PATH, L"/tmp/tinctora-e2e-move-%lu-%u", GetCurrentProcessId(), ++moves);
-    wchar_t command[512];
-    swprintf(command, 512, L"/bin/sh -c \"xdotool mousemove %ld %ld; : > %ls\"", screenPoint.x, screenPoint.y, done);
-    std::wstring doneFile = std::wstring(L"Z:") + done;
-    for (wchar_t& c : doneFile) {
-        if (c == L'/') c = L'\\';
-    }
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(L"Z:\\bin\\sh", command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        return;
-    }
-    if (process.hThread) CloseHandle(process.hThread);
-    if (process.hProcess) CloseHandle(process.hProcess);
-    WaitUntil([&] { return GetFileAttributesW(doneFile.c_str()) != INVALID_FILE_ATTRIBUTES; });
-    DeleteFileW(doneFile.c_str());
+    static const std::wstring moves = EnvironmentText(L"TINCTORA_E2E_POINTER_MOVES");
+    static const std::wstring moved = EnvironmentText(L"TINCTORA_E2E_POINTER_MOVED");
+    static unsigned count = 0;
+    if (moves.empty() || moved.empty()) return;
+    HANDLE fifo = CreateFileW(moves.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (fifo == INVALID_HANDLE_VALUE) return;
+    const std::string number = std::to_string(++count);
+    const std::string line =
+        std::to_string(screenPoint.x) + " " + std::to_string(screenPoint.y) + " " + number + "\n";
+    DWORD written = 0;
+    WriteFile(fifo, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    CloseHandle(fifo);
+    WaitUntil([&] { return FileText(moved) == number + "\n"; });
 }
 }  // namespace
 
