@@ -42,8 +42,7 @@ void MoveScreenPointer(POINT screenPoint) {
     HANDLE fifo = CreateFileW(moves.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (fifo == INVALID_HANDLE_VALUE) return;
     const std::string number = std::to_string(++count);
-    const std::string line =
-        std::to_string(screenPoint.x) + " " + std::to_string(screenPoint.y) + " " + number + "\n";
+    const std::string line = std::to_string(screenPoint.x) + " " + std::to_string(screenPoint.y) + " " + number + "\n";
     DWORD written = 0;
     WriteFile(fifo, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
     CloseHandle(fifo);
