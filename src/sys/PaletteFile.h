@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/PaletteText.h"
+#include "sys/Layer.h"
 
 // Where the person chose to save a palette, and in which format.
 struct TPaletteChoice {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/RecentText.h"
+#include "sys/Layer.h"
 
 // The full path of "tcr-recent.ini" beside the exe.
 std::wstring RecentPath();

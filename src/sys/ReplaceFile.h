@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "sys/Layer.h"
+
 // Which step of writing a file through a temporary one failed, with the system's error code.
 enum class TReplaceStep { None, Create, Write, Replace };
 struct TReplaceResult {
