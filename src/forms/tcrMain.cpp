@@ -27,6 +27,7 @@ void TMainForm::FormCreate(TObject*) {
     Application.ShowTaskbarButton(false);
     SetTimer(Handle(), kTrayIconTimerId, 0, nullptr);
     RunStep([] { ReadOptions(); });
+    RunStep([this] { ReadRecentSettings(); });
     udZoom.SetPosition(static_cast<std::int16_t>(Options.Zoom));
     CopyTarget = FormatNamed(Options.LastFormat);
     RunStep([this] { RegisterHotKeys(); });
@@ -45,6 +46,7 @@ void TMainForm::FormClose(TObject*, TCloseAction&) {
     RunStep([this] { RemoveTrayIcon(); });
     // A failed write is reported, and the program still ends.
     RunStep([] { WriteOptions(); });
+    RunStep([this] { WriteRecentSettings(); });
     RunStep([this] { UnregisterHotKeys(); });
     ColorList.clear();
 }

@@ -11,6 +11,7 @@
 #include "core/CssColorText.h"
 #include "core/RecentColors.h"
 #include "forms/tcrModel.h"
+#include "sys/RecentFile.h"
 #include "sys/ScreenImage.h"
 #include "sys/SysHotKey.h"
 #include "sys/TrayIcon.h"
@@ -65,8 +66,10 @@ public:
     std::optional<TCodeFormat> CopyTarget;
     // The text composed for automatic copy at the last colour update.
     std::string AutoCopyText;
-    // The colours shown (a pick ended, a named colour chosen), newest first.
+    // The colours shown (a pick ended, a named or recent colour chosen), newest first.
     TRecentColors RecentColors;
+    // How many pixels the capture step reads for the codes and the swatch.
+    TSampleSize SampleSize = TSampleSize::Pixel;
 
     TCodeRow& CodeRow(TCodeFormat format) { return CodeRows[FormatIndex(format)]; }
 
@@ -107,6 +110,10 @@ public:
     void FormContextMenu(POINT ScreenPoint);
     void CopyAs(TCssFormat Format);
     void CopyContrast();
+    // Shows a colour as choosing a named colour does; it becomes the newest recent colour.
+    void ShowChosenColor(std::uint32_t Color);
+    // Asks where to save the recent colours as a palette and saves them there.
+    void SaveRecentColors();
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -140,8 +147,14 @@ private:
     void AnnounceColor();
     // Records the colour the codes show as shown, when they show one.
     void RememberShownColor();
-    // The commands of the buttons and images, the notations and the contrast.
+    // The commands of the buttons and images, the notations, the contrast, the recent colours
+    // and the sample size.
     TPopupMenu CommandMenu();
+    TMenuCommand RecentColorsMenu();
+    TMenuCommand SampleSizeMenu();
+    // tcr-recent.ini: the recent colours and the sample size, read at creation, written at close.
+    void ReadRecentSettings();
+    void WriteRecentSettings();
     // Back to the normal state, shared by the two ways a pick ends.
     void LeavePickingMode();
     // Ends the pick without the automatic copy, showing the codes of before Start again.
@@ -177,5 +190,7 @@ private:
     TTrayIcon m_trayIcon;
     TSysHotKey m_startStopKey;
     TSysHotKey m_copyKey;
+    // Made when the file is first read; none when even its path could not be had.
+    std::optional<TRecentFile> m_recentFile;
     std::vector<std::string> ColorList;
 };

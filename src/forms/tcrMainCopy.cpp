@@ -58,10 +58,13 @@ void TMainForm::LoadColorList() {
 
 void TMainForm::cboListClick(TObject*) {
     // Everything is worked out before anything changes, so a bad line changes nothing.
-    std::uint32_t color = NamedColorValue(ColorList, cboList.ItemIndex());
-    lblBox.SetColor(color);
+    ShowChosenColor(NamedColorValue(ColorList, cboList.ItemIndex()));
+}
+
+void TMainForm::ShowChosenColor(std::uint32_t Color) {
+    lblBox.SetColor(Color);
     ClearCodes();
-    ShowColor(color);
+    ShowColor(Color);
     RememberShownColor();
     AnnounceColor();
 }

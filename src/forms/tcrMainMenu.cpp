@@ -1,6 +1,7 @@
 // The command menu that the context-menu key, Shift+F10 and a right click on the client area
-// open: the commands of the buttons and images, the shown colour in the modern notations, and
-// the contrast of the two newest shown colours.
+// open: the commands of the buttons and images, the shown colour in the modern notations, the
+// contrast of the two newest shown colours, the recent colours and the sample size
+// (tcrMainRecent.cpp).
 #include "core/Contrast.h"
 #include "forms/tcrMain.h"
 #include "sys/Clipboard.h"
@@ -34,12 +35,18 @@ TPopupMenu TMainForm::CommandMenu() {
         int hundredths = NewestContrastHundredths(RecentColors);
         contrast.Caption += ": " + ContrastRatioText(hundredths) + " " + ContrastVerdict(hundredths);
     }
+    // "\x85" is the ellipsis in the program's code page 1252.
+    TMenuCommand save{"Sa&ve Recent Colors\x85", [this] { SaveRecentColors(); }};
+    save.Enabled = RecentColors.Count() > 0;
     TPopupMenu menu;
     menu.Items = {
         {"&" + btnStartStop.Caption(), [this] { btnStartStop.Click(); }},
         {"&" + btnCopy.Caption(), [this] { btnCopy.Click(); }},
         std::move(copyAs),
         std::move(contrast),
+        RecentColorsMenu(),
+        SampleSizeMenu(),
+        std::move(save),
         {"&" + btnOpt.Caption(), [this] { btnOpt.Click(); }},
         {"&" + btnAbout.Caption(), [this] { btnAbout.Click(); }},
         {},

@@ -79,7 +79,7 @@ void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
     m_pointerCheck.Moved(screen);
     int c = 50 / Options.Zoom;
     m_screenImage.StretchSquare(at, c, imgZoom.Canvas(), kMagnifierSize, kMagnifierSize);
-    std::uint32_t color = m_screenImage.Pixel(at);
+    std::uint32_t color = m_screenImage.SampleColor(at, SampleSize);
     bool newColor = lblBox.Color() != (color & 0xFFFFFF);
     lblBox.SetColor(color & 0xFFFFFF);
     // The magnifier and a swatch of a new colour are drawn at once rather than left to a paint

@@ -31,19 +31,32 @@ BitmapHandle MakeSwatch(COLORREF color) {
     return bitmap;
 }
 
+}  // namespace
+
+std::wstring MenuText(const std::string& caption) {
+    constexpr UINT kWindowsLatin1 = 1252;
+    const int size = static_cast<int>(caption.size());
+    int length = MultiByteToWideChar(kWindowsLatin1, 0, caption.data(), size, nullptr, 0);
+    std::wstring text(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(kWindowsLatin1, 0, caption.data(), size, text.data(), length);
+    return text;
+}
+
+namespace {
 // Appends `items` to `menu`; a submenu belongs to its parent from the moment it is inserted.
 void Append(HMENU menu, const std::vector<TMenuCommand>& items, TBuiltMenu& built) {
     for (const TMenuCommand& item : items) {
-        MENUITEMINFOA info{};
+        MENUITEMINFOW info{};
         info.cbSize = sizeof info;
         if (item.Caption.empty()) {
             info.fMask = MIIM_FTYPE;
             info.fType = MFT_SEPARATOR;
-            InsertMenuItemA(menu, GetMenuItemCount(menu), TRUE, &info);
+            InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &info);
             continue;
         }
         info.fMask = MIIM_STRING | MIIM_ID | MIIM_STATE | MIIM_FTYPE;
-        info.dwTypeData = const_cast<char*>(item.Caption.c_str());
+        std::wstring caption = MenuText(item.Caption);
+        info.dwTypeData = caption.data();
         info.fType = item.Check == TMenuCheck::RadioChecked ? MFT_RADIOCHECK : MFT_STRING;
         info.fState = (item.Enabled ? MFS_ENABLED : MFS_DISABLED) |
                       (item.Check != TMenuCheck::None ? MFS_CHECKED : MFS_UNCHECKED);
@@ -62,7 +75,7 @@ void Append(HMENU menu, const std::vector<TMenuCommand>& items, TBuiltMenu& buil
             info.fMask |= MIIM_BITMAP;
             info.hbmpItem = built.Swatches.back().Get();
         }
-        if (InsertMenuItemA(menu, GetMenuItemCount(menu), TRUE, &info)) submenu.Release();
+        if (InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &info)) submenu.Release();
     }
 }
 }  // namespace

@@ -20,7 +20,7 @@ struct TMenuCommand {
     TMenuCommand(std::string caption = {}, std::function<void()> onClick = {})
         : Caption(std::move(caption)), OnClick(std::move(onClick)) {}
 
-    std::string Caption;  // "&" marks the key that chooses it
+    std::string Caption;  // "&" marks the key that chooses it; code page 1252, as all the program's texts
     std::function<void()> OnClick;
     bool Enabled = true;  // false: shown greyed, cannot be chosen
     TMenuCheck Check = TMenuCheck::None;
@@ -28,6 +28,10 @@ struct TMenuCommand {
     std::optional<COLORREF> Swatch;
     std::vector<TMenuCommand> Items;
 };
+
+// A caption as the menu shows it: the program's texts are code page 1252 whatever the system's
+// code page, so a "\xD7" is a multiplication sign on every system.
+std::wstring MenuText(const std::string& caption);
 
 class TPopupMenu {
 public:
