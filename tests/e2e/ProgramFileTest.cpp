@@ -52,8 +52,9 @@ TEST(ProgramFile, IsAtMostOneMebibyteAndImportsOnlySystemDlls) {
     std::vector<char> file(bytes->begin(), bytes->end());
     EXPECT_LE(file.size(), 1024u * 1024u);
 
-    const std::set<std::string> system = {"kernel32.dll", "user32.dll",  "gdi32.dll",  "comctl32.dll", "shell32.dll",
-                                          "shcore.dll",   "msimg32.dll", "msvcrt.dll", "advapi32.dll", "ole32.dll"};
+    const std::set<std::string> system = {"kernel32.dll", "user32.dll", "gdi32.dll",   "comctl32.dll",
+                                          "shell32.dll",  "shcore.dll", "msimg32.dll", "msvcrt.dll",
+                                          "advapi32.dll", "ole32.dll",  "comdlg32.dll"};
     std::vector<std::string> dlls = ImportedDlls(file);
     ASSERT_FALSE(dlls.empty()) << "no import directory found";
     for (const std::string& dll : dlls) {
