@@ -72,6 +72,7 @@ TEST_F(ReleaseTest, UnpackedAnywhereItRunsKeepsItsSettingsBesideItselfAndWritesN
     EXPECT_EQ(ini.substr(0, 3), "1\r\n") << "tcr.ini beside the program does not keep the option: " << ini;
     std::set<std::string> expected = shipped;
     expected.insert("tcr.ini");
+    expected.insert("tcr-recent.ini");  // the colour the pick showed, kept beside the settings
     EXPECT_EQ(NamesIn(m_folder.Folder()), expected);
     EXPECT_EQ(Differences(registryBefore, RegistrySnapshot()), std::vector<std::string>{});
     EXPECT_EQ(Differences(filesBefore, FileSnapshot(TempFolder())), std::vector<std::string>{});
