@@ -86,6 +86,9 @@ void TModelForm::imgTitleBarMouseMove(TObject*, TShiftState, int X, int Y) {
     SetTop(Top() + Y - m_dragStart.y);
 }
 
-void TModelForm::imgTitleBarMouseUp(TObject*, TMouseButton, TShiftState, int, int) { m_dragging = false; }
+void TModelForm::imgTitleBarMouseUp(TObject*, TMouseButton Button, TShiftState, int, int) {
+    m_dragging = false;
+    m_titleBarRightRelease = Button == TMouseButton::mbRight;
+}
 
 void TModelForm::imgExitClick(TObject*) { Close(); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "forms/Layer.h"
 #include "ui/FlatHint.h"
 #include "ui/Form.h"
@@ -34,10 +36,14 @@ protected:
     // Sets the client size; the panels follow and the close image keeps its place at the right.
     void SetFrameSize(int clientWidth, int clientHeight);
     void SetTitle(const std::string& caption, int left);
+    // True once after the right button was released on the title bar: the release the system then
+    // turns into a context-menu request ends a drag and asks for no menu.
+    bool TakeTitleBarRightRelease() { return std::exchange(m_titleBarRightRelease, false); }
 
 private:
     // The title-bar drag: from the press to the release; the first move only records the grab point.
     bool m_dragging = false;
     bool m_firstMove = false;
     POINT m_dragStart{};
+    bool m_titleBarRightRelease = false;
 };
