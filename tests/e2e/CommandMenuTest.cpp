@@ -19,38 +19,7 @@ constexpr POINT kOnWhite{kSolidRect.right - 40, kSolidRect.top + 60};
 
 class CommandMenuTest : public TinctoraUseTest {
 protected:
-    std::vector<HWND> Menus() const {
-        std::vector<HWND> menus;
-        for (HWND window : TopLevelWindows(app->ProcessId()))
-            if (ClassOf(window) == L"#32768") menus.push_back(window);
-        return menus;
-    }
     POINT OnSwatch() const { return Panel(layout::kSwatch); }
-
-    // Opens the menu with a right click on the swatch, types `keys` (one a menu level) and waits
-    // until `ran` holds. A menu closed under Wine by a late focus change is opened again, as
-    // ChooseCommand does for the keyboard.
-    bool ChooseByRightClick(std::initializer_list<WORD> keys, const std::function<bool()>& ran) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (attempt > 0) std::fprintf(stderr, "note: the menu closed without running the command; again\n");
-            Click(OnSwatch(), false);
-            if (!WaitUntil([&] { return Menus().size() == 1; })) return false;
-            size_t level = 1;
-            bool closedEarly = false;
-            for (WORD key : keys) {
-                KeyPress(key);
-                if (++level > keys.size()) break;
-                if (!WaitUntil([&] { return Menus().size() == level || Menus().empty(); }) || Menus().empty()) {
-                    closedEarly = true;
-                    break;
-                }
-            }
-            if (!WaitUntil([&] { return Menus().empty(); })) return false;
-            ReturnedToMessageLoop(app->Window());
-            if (!closedEarly && WaitUntil(ran, 3000ms)) return true;
-        }
-        return false;
-    }
 
     // Opens the menu and presses the contrast item's key, which must choose nothing.
     void ExpectContrastUnavailable(const char* when) {
@@ -122,7 +91,7 @@ TEST_F(CommandMenuTest, CopyAsPutsTheShownColourOnTheClipboardInEachNotation) {
     for (const auto& item : items) {
         SCOPED_TRACE(item.Text);
         DWORD sequence = GetClipboardSequenceNumber();
-        EXPECT_TRUE(ChooseByRightClick({'Y', item.Key}, [&] { return GetClipboardSequenceNumber() != sequence; }))
+        EXPECT_TRUE(ChooseByRightClick('Y', {item.Key}, [&] { return GetClipboardSequenceNumber() != sequence; }))
             << "the item copied nothing";
         EXPECT_TRUE(WaitForClipboard(sequence, item.Text));
     }
@@ -148,7 +117,7 @@ TEST_F(CommandMenuTest, ContrastComparesTheTwoColoursShownLast) {
 
     ASSERT_NO_FATAL_FAILURE(PickAt(kOnWhite, RGB(255, 255, 255)));
     DWORD sequence = GetClipboardSequenceNumber();
-    ASSERT_TRUE(ChooseByRightClick({'N'}, [&] { return GetClipboardSequenceNumber() != sequence; }))
+    ASSERT_TRUE(ChooseByRightClick('N', {}, [&] { return GetClipboardSequenceNumber() != sequence; }))
         << "the contrast item copied nothing after two picks";
     EXPECT_TRUE(WaitForClipboard(sequence, "2.99:1")) << "#E6770D on white is 2.99:1 by WCAG 2.2, rounded down";
     ASSERT_TRUE(app->Close());

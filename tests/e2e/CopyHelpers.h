@@ -1,6 +1,9 @@
 #pragma once
 // Helpers of the options-file, copy and automatic-copy tests: prepared options files, the
 // program's error boxes, and a known colour picked from the screen.
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,37 @@ constexpr COLORREF kSolidColor = RGB(200, 30, 90);
 // The picker window with the tools to bring it into a known state and to read what it did.
 class TinctoraUseTest : public TinctoraTest {
 protected:
+    // The program's open menus (a submenu is a second one).
+    std::vector<HWND> Menus() const {
+        std::vector<HWND> menus;
+        for (HWND window : TopLevelWindows(app->ProcessId()))
+            if (ClassOf(window) == L"#32768") menus.push_back(window);
+        return menus;
+    }
+
+    // Opens the command menu with a right click on the swatch, presses `key` and, when it opens a
+    // submenu, `submenuKeys` there; then waits until the menu has closed and `ran` holds. A menu
+    // closed under Wine by a late focus change is opened again, as ChooseCommand does for keys.
+    bool ChooseByRightClick(WORD key, std::initializer_list<WORD> submenuKeys, const std::function<bool()>& ran) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (attempt > 0) std::fprintf(stderr, "note: the menu closed without running the command; again\n");
+            Click(Panel(layout::kSwatch), false);
+            if (!WaitUntil([&] { return Menus().size() == 1; })) return false;
+            KeyPress(key);
+            bool closedEarly = false;
+            if (submenuKeys.size() > 0) {
+                if (!WaitUntil([&] { return Menus().size() == 2 || Menus().empty(); })) return false;
+                closedEarly = Menus().empty();
+                if (!closedEarly)
+                    for (WORD submenuKey : submenuKeys) KeyPress(submenuKey);
+            }
+            if (!WaitUntil([&] { return Menus().empty(); })) return false;
+            ReturnedToMessageLoop(app->Window());
+            if (!closedEarly && WaitUntil(ran, 3000ms)) return true;
+        }
+        return false;
+    }
+
     // Starts the program, after writing `ini` as tcr.ini when given, while it shows an error box
     // during its creation; returns the message. The picker window shows only once the box is closed.
     std::string LaunchThroughMessage(const char* ini) {

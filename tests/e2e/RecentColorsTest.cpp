@@ -47,34 +47,8 @@ std::string RecentFileText(int sampleSize, const std::vector<COLORREF>& colors) 
 
 class RecentColorsTest : public TinctoraUseTest {
 protected:
-    std::vector<HWND> Menus() const {
-        std::vector<HWND> menus;
-        for (HWND window : TopLevelWindows(app->ProcessId()))
-            if (ClassOf(window) == L"#32768") menus.push_back(window);
-        return menus;
-    }
-
-    // Opens the menu with a right click on the swatch and presses `key`; with `submenuKeys`,
-    // waits for the submenu that key opens and presses those too. Then waits until the menu has
-    // closed and `ran` holds. A menu closed under Wine by a late focus change is opened again.
     bool Choose(WORD key, std::initializer_list<WORD> submenuKeys, const std::function<bool()>& ran) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (attempt > 0) std::fprintf(stderr, "note: the menu closed without running the command; again\n");
-            Click(Panel(layout::kSwatch), false);
-            if (!WaitUntil([&] { return Menus().size() == 1; })) return false;
-            KeyPress(key);
-            bool closedEarly = false;
-            if (submenuKeys.size() > 0) {
-                if (!WaitUntil([&] { return Menus().size() == 2 || Menus().empty(); })) return false;
-                closedEarly = Menus().empty();
-                if (!closedEarly)
-                    for (WORD submenuKey : submenuKeys) KeyPress(submenuKey);
-            }
-            if (!WaitUntil([&] { return Menus().empty(); })) return false;
-            ReturnedToMessageLoop(app->Window());
-            if (!closedEarly && WaitUntil(ran, 3000ms)) return true;
-        }
-        return false;
+        return ChooseByRightClick(key, submenuKeys, ran);
     }
     bool ChooseSampleSize(WORD key) {
         return Choose('Z', {key}, [] { return true; });
