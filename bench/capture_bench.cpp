@@ -219,6 +219,8 @@ int main(int argc, char** argv) {
                         {"new colour, zoom 1", {}, {}, 1.2},
                         {"new colour, zoom 20", {}, {}, 1.2}};
     std::vector<double> tenEdits;
+    // The same-colour step at zoom 1 once more with the 5 x 5 average, in the same rounds.
+    std::vector<double> fiveByFiveSteps;
     // Rounds alternate the floors with ours, so a drift of the machine falls on both.
     for (int round = 0; round < rounds; ++round) {
         for (int f = 0; f < 4; ++f) {
@@ -228,6 +230,9 @@ int main(int argc, char** argv) {
             figures[f].Floor.push_back(MicrosecondsPerStep(moves, floorStep(zoom, newColour)));
             figures[f].Ours.push_back(MicrosecondsPerStep(moves, ours(zoom, newColour)));
         }
+        form->SampleSize = TSampleSize::Average5;
+        fiveByFiveSteps.push_back(MicrosecondsPerStep(count, ours(1, false)));
+        form->SampleSize = TSampleSize::Pixel;
         tenEdits.push_back(MicrosecondsPerStep(count / 10, [&](int i) {
             floor.SetTexts(RGB(i & 0xFF, (i >> 8) & 0xFF, 77));
             Flush();
@@ -268,8 +273,8 @@ int main(int argc, char** argv) {
     const double sameStep = Median(figures[0].Ours);
     std::printf("  colour read alone: 1 pixel %.3f, 5 x 5 average %.3f (checksum %08x)\n", onePixel, fiveByFive,
                 readColors);
-    std::printf("  5 x 5 step against the 1-pixel step, same colour, zoom 1: %.3f (goal 1.3)\n",
-                (sameStep + fiveByFive - onePixel) / sameStep);
+    std::printf("  5 x 5 step, same colour, zoom 1      %9.1f   %.3f of the 1-pixel step (goal 1.3)\n",
+                Median(fiveByFiveSteps), Median(fiveByFiveSteps) / sameStep);
     std::printf("  zoom 1, 100,000-token template      %9.1f   (%zu characters composed)\n", withTemplate,
                 form->AutoCopyText.size());
 
