@@ -1,5 +1,7 @@
 // The recent colours and the sample size: their submenus in the command menu, saving the recent
 // colours as a palette, and tcr-recent.ini beside tcr.ini, where both are kept between sessions.
+#include <string>
+
 #include "core/HexColor.h"
 #include "core/ScopeExit.h"
 #include "forms/tcrMain.h"
@@ -20,8 +22,13 @@ constexpr TSampleSizeItem kSampleSizeItems[] = {
 
 TMenuCommand TMainForm::RecentColorsMenu() {
     TMenuCommand recent{"&Recent Colors", nullptr};
+    int place = 0;
     for (std::uint32_t color : RecentColors.Colors()) {
-        TMenuCommand item{HexColorText(color, THexCase::Upper), [this, color] { ShowChosenColor(color); }};
+        // The nine newest are chosen from the keyboard by their place, as in a list of recent files.
+        ++place;
+        std::string caption = place <= 9 ? "&" + std::to_string(place) + " " : std::string();
+        caption += HexColorText(color, THexCase::Upper);
+        TMenuCommand item{caption, [this, color] { ShowChosenColor(color); }};
         item.Swatch = color;
         recent.Items.push_back(std::move(item));
     }

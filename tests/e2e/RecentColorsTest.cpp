@@ -85,7 +85,7 @@ TEST_F(RecentColorsTest, ShownColoursAreKeptNewestFirstAcrossARestartAndCanBeSho
     for (int i = 0; i < 16; ++i) kept.push_back(RGB(10 * i, 255 - 7 * i, 3 * i + 1));
     sandbox.WriteFile(L"tcr-recent.ini", RecentFileText(5, kept));
     Launch();
-    ASSERT_TRUE(Choose('R', {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, [&] { return Field(6) == HtmlCode(kept[3]); }))
+    ASSERT_TRUE(Choose('R', {'4'}, [&] { return Field(6) == HtmlCode(kept[3]); }))
         << "choosing the fourth recent colour shows " << Field(6);
     EXPECT_EQ(Fields(), ExpectedCodes(kept[3]));
     EXPECT_TRUE(ScreenShows(Panel(layout::kSwatch), kept[3]));
