@@ -5,7 +5,7 @@
 
 #include "ui/Application.h"
 #include "ui/Layout.h"
-#include "ui/TextDrawing.h"
+#include "ui/InkCanvas.h"
 
 namespace {
 // The margin on either side of an edit's text, in pixels: the small code fields need every pixel.

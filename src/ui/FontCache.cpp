@@ -2,71 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <utility>
 
 #include "ui/Dpi.h"
-#include "win/Dib.h"
+#include "ui/InkCanvas.h"
 
 namespace {
 
 constexpr char kSample[] = "Start Copy About";
-
-// A black bitmap of the screen's kind on which texts are drawn white in one font, so that a
-// face can be judged by the ink it really puts down.
-class InkCanvas {
-public:
-    InkCanvas(HFONT font, int width, int height)
-        : m_width(width),
-          m_screen(nullptr),
-          m_memory(m_screen.Get()),
-          m_bitmap(CreateTopDownDib(m_screen.Get(), width, height, &m_bits)),
-          m_selectedBitmap(m_memory.Get(), m_bitmap.Get()),
-          m_selectedFont(m_memory.Get(), font) {
-        if (!m_bitmap) return;
-        RECT all{0, 0, width, height};
-        FillRect(m_memory.Get(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        SetBkMode(m_memory.Get(), TRANSPARENT);
-        SetTextColor(m_memory.Get(), RGB(255, 255, 255));
-    }
-    bool Ready() const { return m_bitmap && m_bits; }
-    void Draw(int x, int y, const char* text, int length) {
-        TextOutA(m_memory.Get(), x, y, text, length);
-        GdiFlush();  // the bits are read directly
-    }
-    // The ink of a pixel, 0 to 255.
-    int Ink(int x, int y) const {
-        return static_cast<int>(static_cast<const std::uint32_t*>(m_bits)[y * m_width + x] & 0xFF);
-    }
-
-private:
-    int m_width;
-    void* m_bits = nullptr;
-    WindowDC m_screen;
-    MemoryDC m_memory;
-    BitmapHandle m_bitmap;
-    SelectedObject m_selectedBitmap;
-    SelectedObject m_selectedFont;
-};
-
-// A sample text drawn in `font`: the column after its last inked one.
-struct SampleDrawing {
-    int InkRight = 0;
-};
-
-SampleDrawing DrawSample(HFONT font) {
-    constexpr int kWidth = 400, kHeight = 80, kLeft = 4;
-    SampleDrawing drawing;
-    InkCanvas canvas(font, kWidth, kHeight);
-    if (!canvas.Ready()) return drawing;
-    canvas.Draw(kLeft, 4, kSample, static_cast<int>(sizeof kSample - 1));
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            if (canvas.Ink(x, y) > 0x80 && x - kLeft + 1 > drawing.InkRight) drawing.InkRight = x - kLeft + 1;
-        }
-    }
-    return drawing;
-}
 
 // The design's bold ("MS Sans Serif" at 96 DPI) has vertical stems of 2 pixels in small letters
 // 6 pixels high; a bold at another size keeps that proportion.
@@ -82,7 +25,7 @@ struct LetterShape {
 LetterShape MeasureLetters(HFONT font) {
     constexpr int kWidth = 200, kHeight = 120, kTop = 4, kXLeft = kWidth / 2;
     LetterShape shape;
-    InkCanvas canvas(font, kWidth, kHeight);
+    TInkCanvas canvas(font, kWidth, kHeight);
     if (!canvas.Ready()) return shape;
     canvas.Draw(4, kTop, "l", 1);
     canvas.Draw(kXLeft + 4, kTop, "x", 1);
@@ -125,7 +68,7 @@ bool DrawsAsMeasured(const LOGFONTW& face) {
     SIZE extent{};
     GetTextExtentPoint32A(screen.Get(), kSample, static_cast<int>(sizeof kSample - 1), &extent);
     constexpr int kTolerance = 3;  // a last letter's own margin, and smoothing
-    return extent.cx - DrawSample(font.Get()).InkRight <= kTolerance;
+    return extent.cx - (InkBoxOf(font.Get(), kSample).Right + 1) <= kTolerance;
 }
 
 LONG RealizedHeight(HFONT font) {

@@ -3,9 +3,10 @@
 #include "ui/AccessibleTree.h"
 #include "ui/Application.h"
 #include "ui/Dpi.h"
+#include "ui/InkCanvas.h"
 #include "ui/Layout.h"
-#include "win/Handles.h"
 #include "ui/TextDrawing.h"
+#include "win/Handles.h"
 
 namespace {
 int Ascent(HDC dc, HFONT font) {

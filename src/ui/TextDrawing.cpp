@@ -1,11 +1,7 @@
 #include "ui/TextDrawing.h"
 
 #include "ui/Application.h"
-#include "win/Dib.h"
 #include "win/Handles.h"
-
-#include <algorithm>
-#include <cstdint>
 
 namespace {
 // The extra strikes of the DC's font: a bold drawn that many pixels wider than it measures.
@@ -33,48 +29,4 @@ void DrawTextIn(HDC dc, const std::string& text, RECT area, UINT format) {
         DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
         OffsetRect(&area, 1, 0);
     }
-}
-
-TInkBox InkBoxOf(HFONT font, const std::string& text) {
-    constexpr int kLeft = 4;  // room for a first letter that reaches left of where the text starts
-    TInkBox box;
-    // The letters alone: an underlined font is measured without its underline.
-    LOGFONTW face{};
-    GetObjectW(font, sizeof face, &face);
-    FontHandle plain;
-    if (face.lfUnderline) {
-        face.lfUnderline = FALSE;
-        plain.Reset(CreateFontIndirectW(&face));
-    }
-    WindowDC screen(nullptr);
-    MemoryDC memory(screen.Get());
-    SelectedObject selectedFont(memory.Get(), plain ? plain.Get() : font);
-    SIZE extent{};
-    GetTextExtentPoint32A(memory.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
-    const int width = extent.cx + 2 * kLeft, height = extent.cy;
-    void* bits = nullptr;
-    BitmapHandle bitmap(CreateTopDownDib(screen.Get(), width, height, &bits));
-    if (!bitmap || height <= 0) return box;
-    SelectedObject selectedBitmap(memory.Get(), bitmap.Get());
-    RECT all{0, 0, width, height};
-    FillRect(memory.Get(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    SetBkMode(memory.Get(), TRANSPARENT);
-    SetTextColor(memory.Get(), RGB(255, 255, 255));
-    TextOutA(memory.Get(), kLeft, 0, text.c_str(), static_cast<int>(text.size()));
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if ((pixels[y * width + x] & 0xFF) <= 0x80) continue;
-            const int column = x - kLeft;
-            if (box.Top < 0) {
-                box.Top = y;
-                box.Left = box.Right = column;
-            }
-            box.Bottom = y;
-            box.Left = std::min(box.Left, column);
-            box.Right = std::max(box.Right, column);
-        }
-    }
-    return box;
 }

@@ -14,11 +14,3 @@ SIZE MeasureText(HDC dc, const std::string& text, UINT format, int wrapWidth = 0
 SIZE MeasureTextOnScreen(HFONT font, const std::string& text, UINT format, int wrapWidth = 0);
 // Draws `text` in `area` with `format`, a bold of ours overstruck as its font asks.
 void DrawTextIn(HDC dc, const std::string& text, RECT area, UINT format);
-// The rows and columns that the letters of `text` ink in `font` (without its underline), counted
-// from the top of its line and from where it starts, first and last included; all -1 for a text
-// that inks nothing.
-struct TInkBox {
-    int Top = -1, Bottom = -1;
-    int Left = -1, Right = -1;
-};
-TInkBox InkBoxOf(HFONT font, const std::string& text);
