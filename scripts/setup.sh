@@ -11,6 +11,8 @@ packages=(
   fonts-wine                                # Wine's MS Sans Serif and Tahoma, so texts measure as designed
   xvfb xauth                                # a virtual display for tests and headless runs
   xdotool x11-utils                         # looking at windows from outside
+  openbox                                   # a real window manager, for the e2e run on a user's desktop
+  colord-data liblcms2-utils                # ICC display profiles and transicc, for the colour-profile tests
   stress-ng                                 # a busy machine for scripts/test-loaded.sh
   fp-utils                                  # chmcmd, which compiles help.chm (scripts/make-help.sh)
   python3                                   # writes the reproducible release zip
