@@ -1,10 +1,31 @@
 #!/usr/bin/env bash
 # Runs the Windows build's tests on the current display with a persistent wineserver and
 # one idle Wine process, so Wine's desktop process is not restarted between tests.
-# Usage: scripts/ctest-under-wine.sh <build folder> [more ctest arguments...]
+# With --window-manager, openbox manages the display's windows while the tests run, as on a
+# user's desktop, and the tests are told so (TINCTORA_E2E_WINDOW_MANAGER).
+# Usage: scripts/ctest-under-wine.sh [--window-manager] <build folder> [more ctest arguments...]
 set -uo pipefail
+window_manager=""
+if [[ "${1:-}" == --window-manager ]]; then
+  window_manager=openbox
+  shift
+fi
 build="$1"
 shift
+if [[ -n "$window_manager" ]]; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  # The window manager runs once it has claimed the screen (its check window on the root).
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    echo "ctest-under-wine: openbox did not start" >&2
+    exit 1
+  fi
+  export TINCTORA_E2E_WINDOW_MANAGER="$window_manager"
+fi
 /usr/lib/wine/wineserver -p
 /usr/lib/wine/wine64 "$build/bin/wine_keeper.exe" &
 keeper=$!
@@ -16,6 +37,7 @@ mover=$!
 export TINCTORA_E2E_POINTER_MOVES="Z:${pointer_dir//\//\\}\\moves"
 export TINCTORA_E2E_POINTER_MOVED="Z:${pointer_dir//\//\\}\\moved"
 cleanup() {
+  [[ -n "$window_manager" ]] && kill "$wm" 2>/dev/null
   kill "$mover" 2>/dev/null
   rm -rf "$pointer_dir"
   kill "$keeper" 2>/dev/null

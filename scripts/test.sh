@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite: the native core tests, a short run of the
 # core's fuzz targets, then the Windows-side tests (core again, ui, e2e) under Wine on a
-# virtual display, the tests that read the display's DPI once more at 144 DPI, the visual tests
+# virtual display, the e2e tests once more under a window manager, the tests that read the display's DPI once more at 144 DPI, the visual tests
 # at four DPIs, and the check that the release zip is reproducible.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -27,6 +27,12 @@ source scripts/wine-env.sh "$root/build/windows/wineprefix" N
 ensure_wine_prefix
 
 xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows" -LE visual
+
+# The end-to-end tests again on a desktop as users have it: a window manager (openbox) on the
+# display and a prefix with Wine's own default window management.
+source scripts/wine-env.sh "$root/build/windows/wineprefix-desktop" Y
+ensure_wine_prefix
+xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh --window-manager "$root/build/windows" -L e2e
 
 # The same program on a display of 144 pixels per inch, in a prefix of its own.
 source scripts/wine-env.sh "$root/build/windows/wineprefix-144" N 144

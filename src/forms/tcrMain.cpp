@@ -38,7 +38,11 @@ void TMainForm::FormCreate(TObject*) {
     });
 }
 
-void TMainForm::FormCloseQuery(TObject*, bool&) { SetWindowState(TWindowState::wsNormal); }
+void TMainForm::FormCloseQuery(TObject*, bool&) {
+    // A pick under way ends as Escape ends it: the window is normal again before the close steps.
+    CancelPicking();
+    SetWindowState(TWindowState::wsNormal);
+}
 
 void TMainForm::FormClose(TObject*, TCloseAction&) {
     if (m_closed) return;

@@ -155,8 +155,16 @@ private:
     // tcr-recent.ini: the recent colours and the sample size, read at creation, written at close.
     void ReadRecentSettings();
     void WriteRecentSettings();
-    // Back to the normal state, shared by the two ways a pick ends.
+    // Whether a pick is under way. Every way into and out of a pick goes through EnterPickingMode
+    // and LeavePickingMode; the window's state, Start/Stop's caption and its click action follow
+    // from this, never the other way round.
+    enum class TPickState { Normal, Picking };
+    bool Picking() const { return m_pickState == TPickState::Picking; }
+    void EnterPickingMode();
+    // Back to the normal state, shared by the ways a pick ends.
     void LeavePickingMode();
+    // Start/Stop's caption and click action for the pick state.
+    void ShowPickState();
     // Ends the pick without the automatic copy, showing the codes of before Start again.
     void CancelPicking();
     // Puts the automatic-copy text on the clipboard when automatic copy is on.
@@ -176,6 +184,7 @@ private:
     // Runs one creation or close step; its error is shown and the caller goes on.
     void RunStep(const std::function<void()>& step);
 
+    TPickState m_pickState = TPickState::Normal;
     TScreenImage m_screenImage;
     TPointerCheck m_pointerCheck{[this](POINT screenPoint) { CaptureAtRestingPointer(screenPoint); }};
     // The fields show the codes of one colour, or none (emptied by Start).

@@ -67,7 +67,7 @@ void TMainForm::FormContextMenu(POINT ScreenPoint) {
     // The title bar keeps the right button for dragging, and a right click on the capture
     // surface does nothing. The message names the window it came through last, so the place
     // decides.
-    if (TakeTitleBarRightRelease() || WindowState() == TWindowState::wsMaximized) return;
+    if (TakeTitleBarRightRelease() || Picking()) return;
     RECT clientArea{};
     GetWindowRect(pnlClient.Handle(), &clientArea);
     if (!PtInRect(&clientArea, ScreenPoint)) return;

@@ -17,19 +17,23 @@ void TMainForm::PaintBackground(HDC dc, const RECT& client) {
 }
 
 void TMainForm::btnStartStopClick(TObject*) {
+    if (!Picking()) EnterPickingMode();
+}
+
+void TMainForm::EnterPickingMode() {
     // The still image of the whole desktop that the maximized window will cover, taken first: when
     // it cannot be taken, the error is shown and the window stays as it is.
     std::vector<TScreenRect> monitors = Screen.MonitorRects();
     TScreenRect desktop = VirtualScreenRect(monitors);
     m_screenImage.Take(desktop, monitors);
 
+    m_pickState = TPickState::Picking;
     TScreenPoint panel = PanelPositionInSurface(TScreenPoint{Left(), Top()}, desktop);
     pnlForm.SetPixelPosition(panel.X, panel.Y);
     SetWindowState(TWindowState::wsMaximized);
-    btnStartStop.SetCaption("Stop");
+    ShowPickState();
     m_shownBeforeStart = ShownBeforeStart{m_codesShown, m_codesColor, lblBox.Color(), AutoCopyText};
     m_pointerCheck.Start(Handle());
-    btnStartStop.OnClick = [this](TObject* s) { FormClick(s); };
     // A pointer resting over the surface gets its capture step now rather than from the move the
     // system reports once the window has come under it: the fields are drawn once, with codes,
     // instead of empty first. Elsewhere (on the panel) they are emptied.
@@ -37,6 +41,7 @@ void TMainForm::btnStartStopClick(TObject*) {
 }
 
 void TMainForm::FormClick(TObject*) {
+    if (!Picking()) return;
     // The pick takes the pixel under the pointer as the click, Enter or hot key finds it, even
     // when the move that brought the pointer there has not been reported yet.
     CaptureAtRestingPointer(TPointer::Place());
@@ -47,6 +52,7 @@ void TMainForm::FormClick(TObject*) {
 }
 
 void TMainForm::CancelPicking() {
+    if (!Picking()) return;
     LeavePickingMode();
     lblBox.SetColor(m_shownBeforeStart.Swatch);
     if (m_shownBeforeStart.CodesShown) ShowColor(m_shownBeforeStart.CodesColor);
@@ -56,21 +62,32 @@ void TMainForm::CancelPicking() {
 }
 
 void TMainForm::LeavePickingMode() {
+    m_pickState = TPickState::Normal;
     // The window goes back to where its panel is on the screen, which is where it was.
     TScreenPoint normal = NormalWindowPosition(TScreenPoint{pnlForm.Left(), pnlForm.Top()}, m_screenImage.Area());
     SetWindowState(TWindowState::wsNormal);
     if (Left() != normal.X || Top() != normal.Y) SetPixelPosition(normal.X, normal.Y);
     pnlForm.SetPixelPosition(0, 0);
-    btnStartStop.SetCaption("Start");
-    btnStartStop.OnClick = [this](TObject* s) { btnStartStopClick(s); };
+    ShowPickState();
     m_pointerCheck.Stop();
     m_screenImage.Release();
+    TPointer::ReleaseHold();
+}
+
+void TMainForm::ShowPickState() {
+    if (Picking()) {
+        btnStartStop.SetCaption("Stop");
+        btnStartStop.OnClick = [this](TObject* s) { FormClick(s); };
+    } else {
+        btnStartStop.SetCaption("Start");
+        btnStartStop.OnClick = [this](TObject* s) { btnStartStopClick(s); };
+    }
 }
 
 void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
-    // The surface exists only while the window is maximized; a move the system reports while
-    // the window changes size is not one.
-    if (!m_screenImage.Taken() || WindowState() != TWindowState::wsMaximized) return;
+    // The surface exists only while picking, once the window covers the desktop; a move the
+    // system reports while the window changes size is not one.
+    if (!Picking() || !m_screenImage.Taken() || !IsZoomed(Handle())) return;
     // The surface's client points are screen points moved by the window's corner, which is the
     // desktop's corner, negative when a monitor lies left of or above the primary one.
     POINT screen{X, Y};
@@ -93,7 +110,7 @@ void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
     // While picking, the arrow keys move the pointer by one physical pixel (ten with Shift), so a
     // one-pixel line can be hit exactly, and the capture step runs for the new place as for a
     // mouse move. Up and Down still step the zoom while its field has the focus.
-    if (WindowState() != TWindowState::wsMaximized) return;
+    if (!Picking()) return;
     // Enter ends the pick as a click does; Escape ends it without the automatic copy.
     if (Key == VK_RETURN || Key == VK_ESCAPE) {
         if (Key == VK_RETURN) FormClick(this);
@@ -131,8 +148,7 @@ void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
 
 bool TMainForm::CaptureAtRestingPointer(POINT screenPoint) {
     // Over the surface only, as a mouse move would.
-    if (!m_screenImage.Taken() || WindowState() != TWindowState::wsMaximized ||
-        WindowFromPoint(screenPoint) != Handle()) {
+    if (!Picking() || !m_screenImage.Taken() || WindowFromPoint(screenPoint) != Handle()) {
         return false;
     }
     ScreenToClient(Handle(), &screenPoint);

@@ -80,9 +80,8 @@ void TForm::Show() {
     if (!HandleAllocated()) CreateHandle();
     TControl::SetVisible(true);
     bool wasVisible = IsWindowVisible(Handle()) != FALSE;
-    ShowWindow(Handle(), m_pendingState == TWindowState::wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
-    if (IsZoomed(Handle())) CoverDesktop(Handle());
-    m_pendingState = TWindowState::wsNormal;
+    ShowWindow(Handle(), m_windowState == TWindowState::wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+    if (m_windowState == TWindowState::wsMaximized) CoverDesktop(Handle());
     // Showing a hidden window puts it on top already; only one shown before may lie under others.
     // (Each change of place or order costs the window server several rounds under Wine.)
     if (wasVisible) SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -165,16 +164,14 @@ int TForm::ShowModal() {
     return m_modalResult;
 }
 
-TWindowState TForm::WindowState() const {
-    if (HandleAllocated()) return IsZoomed(Handle()) ? TWindowState::wsMaximized : TWindowState::wsNormal;
-    return m_pendingState;
-}
-
 void TForm::SetWindowState(TWindowState state) {
-    if (!HandleAllocated() || !IsWindowVisible(Handle())) {
-        // A hidden window keeps the request for its next showing, as a closing one needs.
-        m_pendingState = state;
-        if (HandleAllocated() && state == TWindowState::wsNormal && IsZoomed(Handle())) {
+    m_windowState = state;
+    m_holdAttemptsLeft = kHoldAttempts;
+    if (!HandleAllocated()) return;
+    if (!IsWindowVisible(Handle())) {
+        // A hidden window takes the state at its next showing; one that closes while hidden and
+        // maximized keeps its normal place.
+        if (state == TWindowState::wsNormal && IsZoomed(Handle())) {
             WINDOWPLACEMENT placement{};
             placement.length = sizeof placement;
             GetWindowPlacement(Handle(), &placement);
@@ -185,11 +182,49 @@ void TForm::SetWindowState(TWindowState state) {
         return;
     }
     if (state == TWindowState::wsMaximized) {
+        // Sized over the desktop before it is maximized: under Wine only a window manager sizes a
+        // window that is maximized already, and without one the window would keep its size.
+        CoverDesktop(Handle());
         ShowWindow(Handle(), SW_MAXIMIZE);
         CoverDesktop(Handle());
     } else if (IsZoomed(Handle())) {
         ShowWindow(Handle(), SW_RESTORE);
+        // Restored to the size it had before it was sized over the desktop: its designed one.
+        RECT now{};
+        GetWindowRect(Handle(), &now);
+        if (now.right - now.left != Scale(Width()) || now.bottom - now.top != Scale(Height()))
+            SetWindowPos(Handle(), nullptr, Left(), Top(), Scale(Width()), Scale(Height()),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
     }
+}
+
+bool TForm::WindowShowsState() const {
+    RECT now{};
+    GetWindowRect(Handle(), &now);
+    if (m_windowState == TWindowState::wsMaximized) {
+        TScreenRect desktop = Screen.DesktopRect();
+        return IsZoomed(Handle()) && now.left == desktop.Left && now.top == desktop.Top && now.right == desktop.Right &&
+               now.bottom == desktop.Bottom;
+    }
+    return !IsZoomed(Handle()) && now.right - now.left == Scale(Width()) && now.bottom - now.top == Scale(Height());
+}
+
+void TForm::RequestHoldState() {
+    if (m_holdRequested || m_holdAttemptsLeft <= 0) return;
+    m_holdRequested = PostMessageW(Handle(), kHoldStateMessage, 0, 0) != FALSE;
+}
+
+void TForm::HoldState() {
+    m_holdRequested = false;
+    if (!IsWindowVisible(Handle()) || IsIconic(Handle()) || WindowShowsState()) return;
+    --m_holdAttemptsLeft;
+    if (m_windowState == TWindowState::wsMaximized) {
+        if (!IsZoomed(Handle())) ShowWindow(Handle(), SW_MAXIMIZE);
+        CoverDesktop(Handle());
+        return;
+    }
+    if (IsZoomed(Handle())) ShowWindow(Handle(), SW_RESTORE);
+    SetWindowPos(Handle(), nullptr, Left(), Top(), Scale(Width()), Scale(Height()), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::ApplyDpi(UINT dpi) {
@@ -213,16 +248,33 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             info->ptMaxTrackSize = info->ptMaxSize;
             return 0;
         }
+        case WM_SYSCOMMAND: {
+            // The window has no caption or system menu, so a maximize or restore command comes
+            // from the system, not the user (Wine sends them when a window manager reports a state
+            // it was asked for earlier): the program decides the window's state.
+            UINT command = static_cast<UINT>(wParam & 0xFFF0);
+            if ((command == SC_MAXIMIZE || command == SC_RESTORE) && !IsIconic(Handle())) {
+                RequestHoldState();
+                return 0;
+            }
+            break;
+        }
         case WM_WINDOWPOSCHANGED: {
             // The system or another program may move the window too: Left and Top follow what the
             // system says, so a drag or a change of state starts from where the window really is.
             // The maximized place is not the window's own; the restored one is read back after it.
+            // A change of state or size the program did not make is undone once it is complete.
             const auto* position = reinterpret_cast<const WINDOWPOS*>(lParam);
-            if (!(position->flags & SWP_NOMOVE) && !IsZoomed(Handle()) && !IsIconic(Handle())) {
-                KeepPixelPosition(position->x, position->y);
+            if (!IsIconic(Handle()) && IsWindowVisible(Handle())) {
+                if (!WindowShowsState()) RequestHoldState();
+                else if (!(position->flags & SWP_NOMOVE) && m_windowState == TWindowState::wsNormal)
+                    KeepPixelPosition(position->x, position->y);
             }
             break;
         }
+        case kHoldStateMessage:
+            HoldState();
+            return 0;
         case WM_DPICHANGED: {
             // While maximized the window covers the desktop as it is; it rescales once it is back.
             if (IsZoomed(Handle())) return 0;

@@ -40,7 +40,10 @@ public:
     void SetModalResult(int result) { m_modalResult = result; }
     bool Modal() const { return m_modal; }
 
-    TWindowState WindowState() const;
+    // The state the program has put the window in, which the window is kept in: a change of its
+    // state or size made by the system (under Wine, a window manager's late report of an earlier
+    // maximize or restore) is undone, so the window and the program never part.
+    TWindowState WindowState() const { return m_windowState; }
     void SetWindowState(TWindowState state);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -55,10 +58,23 @@ protected:
     RECT WindowRectInParent() const override;
 
 private:
+    // Posted when the window has left its state; handled once the system's change is complete.
+    static constexpr UINT kHoldStateMessage = WM_APP + 0x3F0;
+    // How often the window is put back after one change of state, so a window manager that
+    // keeps changing it cannot keep the program busy for ever.
+    static constexpr int kHoldAttempts = 8;
+
     void ApplyDpi(UINT dpi);
+    // Whether the window shows m_windowState: maximized over the whole desktop, or normal at
+    // its designed size.
+    bool WindowShowsState() const;
+    void RequestHoldState();
+    void HoldState();
 
     UINT m_dpi;
-    TWindowState m_pendingState = TWindowState::wsNormal;
+    TWindowState m_windowState = TWindowState::wsNormal;
+    bool m_holdRequested = false;
+    int m_holdAttemptsLeft = kHoldAttempts;
     int m_modalResult = mrNone;
     bool m_modal = false;
 };

@@ -19,3 +19,16 @@ POINT TPointer::MoveTo(POINT screenPoint) {
     SetCursorPos(place.x, place.y);
     return place;
 }
+
+void TPointer::ReleaseHold() {
+    // Wine keeps a hold on the pointer whose area is the whole desktop even when asked to free the
+    // pointer; a hold on a smaller area is freed. So the pointer is first held in an area one pixel
+    // smaller on a side away from it (it does not move), then freed.
+    int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    RECT area{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    POINT place = Place();
+    if (place.x < area.right - 1) --area.right;
+    else ++area.left;
+    ClipCursor(&area);
+    ClipCursor(nullptr);
+}

@@ -19,4 +19,10 @@ public:
     // Puts the pointer at a screen point, kept on the desktop as the system keeps it, and returns
     // the place it went to.
     static POINT MoveTo(POINT screenPoint);
+    // Lets go of the pointer once a window no longer covers the desktop. Wine holds the X pointer
+    // for a full-screen window that has the focus and, under a window manager, keeps holding it
+    // after the window has shrunk; the next popup menu's own hold then replaces it and, when the
+    // menu closes, no click reaches any window any more. Elsewhere nothing is held and this does
+    // nothing that can be seen.
+    static void ReleaseHold();
 };

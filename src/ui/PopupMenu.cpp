@@ -8,30 +8,42 @@ struct DestroyMenuHandle {
 };
 using MenuHandle = OwnedHandle<HMENU, DestroyMenuHandle>;
 
-// What an open menu holds: its commands by id (id i + 1 is commands[i]) and the swatch bitmaps,
-// which must outlive the menu's window.
+// What an open menu holds: its commands by id (id i + 1 is commands[i]).
 struct TBuiltMenu {
     std::vector<const TMenuCommand*> Commands;
-    std::vector<BitmapHandle> Swatches;
 };
 
-BitmapHandle MakeSwatch(COLORREF color) {
-    int size = GetSystemMetrics(SM_CYMENUCHECK);
-    WindowDC screen(nullptr);
-    BitmapHandle bitmap(CreateCompatibleBitmap(screen.Get(), size, size));
-    if (!bitmap) return bitmap;
-    MemoryDC dc(screen.Get());
-    SelectedObject selected(dc.Get(), bitmap.Get());
-    RECT square{0, 0, size, size};
-    BrushHandle frame(CreateSolidBrush(GetSysColor(COLOR_MENUTEXT)));
-    BrushHandle fill(CreateSolidBrush(color));
-    FillRect(dc.Get(), &square, frame.Get());
-    InflateRect(&square, -1, -1);
-    FillRect(dc.Get(), &square, fill.Get());
-    return bitmap;
+// A swatch is drawn by the menu's owner (HBMMENU_CALLBACK) rather than given as a bitmap: the
+// system draws a bitmap item inverted while it is highlighted, so a white swatch showed black.
+// The item's data names the colour, plus one, so that 0 is a blank square of the same size.
+constexpr ULONG_PTR kSwatchMark = ULONG_PTR{1} << 30;
+ULONG_PTR SwatchData(std::optional<COLORREF> color) { return kSwatchMark | (color ? *color + 1 : 0); }
+
+int SwatchSize() { return GetSystemMetrics(SM_CYMENUCHECK); }
+}  // namespace
+
+bool MeasureMenuSwatch(MEASUREITEMSTRUCT& item) {
+    if (item.CtlType != ODT_MENU || !(item.itemData & kSwatchMark)) return false;
+    // A gap on the right keeps the caption off the square.
+    item.itemWidth = static_cast<UINT>(SwatchSize() + 2);
+    item.itemHeight = static_cast<UINT>(SwatchSize());
+    return true;
 }
 
-}  // namespace
+bool DrawMenuSwatch(const DRAWITEMSTRUCT& item) {
+    if (item.CtlType != ODT_MENU || !(item.itemData & kSwatchMark)) return false;
+    const ULONG_PTR color = item.itemData & ~kSwatchMark;
+    if (color == 0) return true;
+    int size = SwatchSize();
+    RECT square{item.rcItem.left, item.rcItem.top, item.rcItem.left + size, item.rcItem.top + size};
+    OffsetRect(&square, 0, ((item.rcItem.bottom - item.rcItem.top) - size) / 2);
+    BrushHandle frame(CreateSolidBrush(GetSysColor(COLOR_MENUTEXT)));
+    BrushHandle fill(CreateSolidBrush(static_cast<COLORREF>(color - 1)));
+    FillRect(item.hDC, &square, frame.Get());
+    InflateRect(&square, -1, -1);
+    FillRect(item.hDC, &square, fill.Get());
+    return true;
+}
 
 std::wstring MenuText(const std::string& caption) {
     constexpr UINT kWindowsLatin1 = 1252;
@@ -44,7 +56,11 @@ std::wstring MenuText(const std::string& caption) {
 
 namespace {
 // Appends `items` to `menu`; a submenu belongs to its parent from the moment it is inserted.
+// When one item of a menu has a swatch, every item has the square's room, so every caption is
+// measured where it is drawn.
 void Append(HMENU menu, const std::vector<TMenuCommand>& items, TBuiltMenu& built) {
+    bool swatches = false;
+    for (const TMenuCommand& item : items) swatches = swatches || item.Swatch.has_value();
     for (const TMenuCommand& item : items) {
         MENUITEMINFOW info{};
         info.cbSize = sizeof info;
@@ -70,10 +86,10 @@ void Append(HMENU menu, const std::vector<TMenuCommand>& items, TBuiltMenu& buil
             info.fMask |= MIIM_SUBMENU;
             info.hSubMenu = submenu.Get();
         }
-        if (item.Swatch) {
-            built.Swatches.push_back(MakeSwatch(*item.Swatch));
-            info.fMask |= MIIM_BITMAP;
-            info.hbmpItem = built.Swatches.back().Get();
+        if (swatches) {
+            info.fMask |= MIIM_BITMAP | MIIM_DATA;
+            info.hbmpItem = HBMMENU_CALLBACK;
+            info.dwItemData = SwatchData(item.Swatch);
         }
         if (InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &info)) submenu.Release();
     }

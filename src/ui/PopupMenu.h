@@ -24,7 +24,8 @@ struct TMenuCommand {
     std::function<void()> OnClick;
     bool Enabled = true;  // false: shown greyed, cannot be chosen
     TMenuCheck Check = TMenuCheck::None;
-    // A small square of this colour (0x00BBGGRR) beside the caption.
+    // A small square of this colour (0x00BBGGRR) beside the caption, drawn in its colour also
+    // while the item is highlighted.
     std::optional<COLORREF> Swatch;
     std::vector<TMenuCommand> Items;
 };
@@ -32,6 +33,11 @@ struct TMenuCommand {
 // A caption as the menu shows it: the program's texts are code page 1252 whatever the system's
 // code page, so a "\xD7" is a multiplication sign on every system.
 std::wstring MenuText(const std::string& caption);
+
+// The answers of a menu's owner window to WM_MEASUREITEM and WM_DRAWITEM for the swatches of its
+// items, which the menu asks the owner to draw; false for anything else.
+bool MeasureMenuSwatch(MEASUREITEMSTRUCT& item);
+bool DrawMenuSwatch(const DRAWITEMSTRUCT& item);
 
 class TPopupMenu {
 public:

@@ -2,6 +2,8 @@
 // own handlers; notifications go to the child that sent them.
 #include "ui/WinControl.h"
 
+#include "ui/PopupMenu.h"
+
 #include "ui/AccessibleServer.h"
 #include "ui/Application.h"
 
@@ -63,6 +65,12 @@ LRESULT TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (RouteNotification(message, wParam, lParam, result)) return result;
             break;
         }
+        case WM_MEASUREITEM:
+            if (MeasureMenuSwatch(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) return TRUE;
+            break;
+        case WM_DRAWITEM:
+            if (DrawMenuSwatch(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
+            break;
         case WM_GETOBJECT:
             if (LRESULT object = AnswerAccessibleRequest(*this, wParam, lParam)) return object;
             break;

@@ -209,18 +209,22 @@ TEST_F(AboutHelpTest, UnderWineTheHelpImageOpensTheManualPageInTheBrowser) {
     ASSERT_TRUE(program.Close());
 }
 
-// With the manual beside the program but no browser that can be started, the help file opens.
-TEST_F(AboutHelpTest, UnderWineWithNoBrowserTheHelpImageOpensTheHelpFile) {
+// With the manual beside the program but no browser that can be started, a message says where
+// the manual is, in the host's own terms, rather than Wine's help viewer showing a blank page.
+TEST_F(AboutHelpTest, UnderWineWithNoBrowserAMessageNamesTheManualsPage) {
     StandInBrowser browser("/nonexistent/tinctora-no-browser");
     if (!browser.Named()) GTEST_SKIP() << "the browser is Wine's choice only under Wine";
     Sandbox release(L"tinctora-manual-", ProgramDirectory() + L"\\release\\" + Widen(TINCTORA_RELEASE_FOLDER));
     Tinctora program(release);
     ASSERT_TRUE(program.Start()) << "the picker window did not appear";
     Click(program.ClientToScreenPoint(layout::kHelpImage.x, layout::kHelpImage.y));
-    HWND help = nullptr;
-    EXPECT_TRUE(WaitUntil([&] { return (help = FindTopLevel("Tinctora Help")) != nullptr; }, 15000ms))
-        << "no help window when no browser could be started";
-    if (help) CloseHelpWindow(help);
+    HWND message = program.WaitForMessageBox(15000ms);
+    ASSERT_NE(message, nullptr) << "no message when no browser could be started";
+    EXPECT_EQ(Tinctora::MessageBoxText(message), "No web browser could be started to show the manual; open " +
+                                                     UnixPathOf(release.Folder() + L"\\manual\\index.htm") +
+                                                     " in a browser.");
+    EXPECT_EQ(FindTopLevel("Tinctora Help"), nullptr) << "the help viewer opened as well";
+    ASSERT_TRUE(Tinctora::DismissMessageBox(message));
     ASSERT_TRUE(program.Close());
 }
 

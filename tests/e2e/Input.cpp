@@ -26,27 +26,33 @@ std::string FileText(const std::wstring& path) {
     return std::string(text, read);
 }
 
+// Hands one line to the test run's loop that works the X server's pointer
+// (scripts/x-pointer-mover.sh) and returns once it is done; false when there is no such loop
+// (on Windows).
+bool AskPointerLoop(const std::string& command) {
+    static const std::wstring moves = EnvironmentText(L"TINCTORA_E2E_POINTER_MOVES");
+    static const std::wstring moved = EnvironmentText(L"TINCTORA_E2E_POINTER_MOVED");
+    static unsigned count = 0;
+    if (moves.empty() || moved.empty()) return false;
+    HANDLE fifo = CreateFileW(moves.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (fifo == INVALID_HANDLE_VALUE) return false;
+    const std::string number = std::to_string(++count);
+    const std::string line = command + " " + number + "\n";
+    DWORD written = 0;
+    WriteFile(fifo, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    CloseHandle(fifo);
+    WaitUntil([&] { return FileText(moved) == number + "\n"; });
+    return true;
+}
+
 // Moves the X server's pointer itself, as a mouse does, and returns once it is there. Under Wine a
 // pointer move asked for by a program (SetCursorPos, SendInput) is made on the screen by a warp
 // that the X server refuses while another client holds the pointer ("refusing to warp pointer ...
 // without exclusive grab", seen during picks): Wine's record of the pointer then moves while the
 // pointer on the screen stays, and Wine later takes the screen's place back, several moves old.
-// A move made by the X server's own client (scripts/x-pointer-mover.sh, which the test run
-// starts) is never refused and reaches Wine as a mouse's does. Without that loop (on Windows)
-// there is nothing to do.
+// A move made by the X server's own client is never refused and reaches Wine as a mouse's does.
 void MoveScreenPointer(POINT screenPoint) {
-    static const std::wstring moves = EnvironmentText(L"TINCTORA_E2E_POINTER_MOVES");
-    static const std::wstring moved = EnvironmentText(L"TINCTORA_E2E_POINTER_MOVED");
-    static unsigned count = 0;
-    if (moves.empty() || moved.empty()) return;
-    HANDLE fifo = CreateFileW(moves.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (fifo == INVALID_HANDLE_VALUE) return;
-    const std::string number = std::to_string(++count);
-    const std::string line = std::to_string(screenPoint.x) + " " + std::to_string(screenPoint.y) + " " + number + "\n";
-    DWORD written = 0;
-    WriteFile(fifo, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-    CloseHandle(fifo);
-    WaitUntil([&] { return FileText(moved) == number + "\n"; });
+    AskPointerLoop(std::to_string(screenPoint.x) + " " + std::to_string(screenPoint.y));
 }
 }  // namespace
 
@@ -88,6 +94,12 @@ void Click(POINT screenPoint, bool left) {
     MovePointer(screenPoint);
     if (left) ButtonsAt(screenPoint, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
     else ButtonsAt(screenPoint, {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP});
+}
+
+bool ScreenClick(POINT screenPoint, bool left) {
+    MovePointer(screenPoint);
+    return AskPointerLoop("click " + std::to_string(screenPoint.x) + " " + std::to_string(screenPoint.y) + " " +
+                          (left ? "1" : "3"));
 }
 
 void DoubleClick(POINT screenPoint) {

@@ -14,6 +14,10 @@ void MouseButtonAt(POINT screenPoint, bool left, bool down);
 // pointer back to where an earlier move put it, after the move to this point and before the
 // press; a press that only follows a move can then land on the previous target.
 void Click(POINT screenPoint, bool left = true);
+// A click made by the X server itself, as a person's mouse makes it: it meets whatever holds the
+// pointer on the screen (Wine's hold for a full-screen window, a window manager's), which a click
+// sent through the system's input queue passes by. False where no X server takes part (Windows).
+bool ScreenClick(POINT screenPoint, bool left = true);
 void DoubleClick(POINT screenPoint);
 void KeyPress(WORD virtualKey, bool ctrl = false, bool shift = false, bool alt = false);
 // One key going down or up as a keyboard sends it: with its scan code, and marked extended for
