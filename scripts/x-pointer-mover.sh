@@ -1,23 +1,40 @@
 #!/usr/bin/env bash
-# Moves the X server's pointer and presses its buttons for the e2e tests, as a mouse would: the
-# test driver (a Wine program) writes "x y n" (a move) or "click x y button n" lines to the FIFO,
-# this loop does it with xdotool and then writes n to the answer file. Wine's own pointer moves
-# from another program are warps that the X server may refuse (see tests/e2e/Input.cpp); a move
-# made here is never refused. A click made here reaches the program through the X server, with the
-# X server's and the window manager's holds on the pointer, as a person's click does.
+# Moves the X server's pointer and presses its buttons for the e2e tests, as a mouse would. The
+# test driver (a Wine program) writes one line a request to the FIFO; this loop carries it out
+# with xdotool and then writes the request's number n to the answer file:
+#   x y n                               move the pointer
+#   click x y button n                  move it and click a button
+#   settled window x y width height n   wait (ten seconds at most) until the X window has this
+#                                       place and size, as a window manager may set it late
+# Wine's own pointer moves from another program are warps that the X server may refuse (see
+# tests/e2e/Input.cpp); a move made here is never refused. A click made here reaches the program
+# through the X server, with the holds on the pointer that a person's click meets.
 # Usage: scripts/x-pointer-mover.sh <fifo> <answer file>
 set -u
 fifo="$1"
 answer="$2"
 while true; do
-  if read -r first second third fourth fifth <"$fifo"; then
-    if [[ "$first" == click ]]; then
-      xdotool mousemove "$second" "$third" click "$fourth" >/dev/null 2>&1
-      n="$fifth"
-    else
-      xdotool mousemove "$first" "$second" >/dev/null 2>&1
-      n="$third"
-    fi
+  if read -r -a request <"$fifo"; then
+    case "${request[0]}" in
+      click)
+        xdotool mousemove "${request[1]}" "${request[2]}" click "${request[3]}" >/dev/null 2>&1
+        n="${request[4]}"
+        ;;
+      settled)
+        want="${request[2]},${request[3]} ${request[4]}x${request[5]}"
+        for _ in $(seq 100); do
+          got="$(xdotool getwindowgeometry "${request[1]}" 2>/dev/null | tr '\n' ' ' |
+            sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*Geometry: \([0-9x]*\).*/\1 \2/p')"
+          [[ "$got" == "$want" ]] && break
+          sleep 0.1
+        done
+        n="${request[6]}"
+        ;;
+      *)
+        xdotool mousemove "${request[0]}" "${request[1]}" >/dev/null 2>&1
+        n="${request[2]}"
+        ;;
+    esac
     echo "$n" >"$answer.new" && mv -f "$answer.new" "$answer"
   fi
 done

@@ -61,6 +61,7 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return Picking() && WindowFromPoint(screenPoint) == app->Window(); }))
             << "the capture surface does not cover " << screenPoint.x << "," << screenPoint.y
             << (Picking() ? "" : " (the window is not in picking mode)");
+        WaitForScreenWindow(app->Window());
     }
 
     // Moves the pointer onto `target` until `shown` holds. The program ignores a move that
@@ -169,10 +170,10 @@ protected:
     // Waits until the program has handled all the input sent so far: a click on the zoom arrows,
     // which touches neither the colour nor the clipboard, shows in the zoom field only once
     // everything before it is done (input is handled in the order it was sent).
-    void Barrier() {
+    void Barrier(std::chrono::milliseconds deadline = 10000ms) {
         std::string zoom = ZoomText();
         Click(Panel(zoom == "20" ? layout::kZoomDown : layout::kZoomUp));
-        ASSERT_TRUE(WaitUntil([&] { return ZoomText() != zoom; }))
+        ASSERT_TRUE(WaitUntil([&] { return ZoomText() != zoom; }, deadline))
             << "the zoom arrows did not answer; the zoom field shows \"" << ZoomText() << "\"";
     }
 

@@ -97,9 +97,20 @@ void Click(POINT screenPoint, bool left) {
 }
 
 bool ScreenClick(POINT screenPoint, bool left) {
-    MovePointer(screenPoint);
+    // Moved by the X server alone: Wine's own move (SetCursorPos) holds the pointer for a moment
+    // from this process's connection to the X server, and a click made then goes to that hold.
     return AskPointerLoop("click " + std::to_string(screenPoint.x) + " " + std::to_string(screenPoint.y) + " " +
                           (left ? "1" : "3"));
+}
+
+void WaitForScreenWindow(HWND window) {
+    // Wine keeps the X window of a top-level window in this property.
+    auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropW(window, L"__wine_x11_whole_window"));
+    RECT rect{};
+    if (!xWindow || !GetWindowRect(window, &rect)) return;
+    AskPointerLoop("settled " + std::to_string(xWindow) + " " + std::to_string(rect.left) + " " +
+                   std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) + " " +
+                   std::to_string(rect.bottom - rect.top));
 }
 
 void DoubleClick(POINT screenPoint) {

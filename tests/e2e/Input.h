@@ -18,6 +18,10 @@ void Click(POINT screenPoint, bool left = true);
 // pointer on the screen (Wine's hold for a full-screen window, a window manager's), which a click
 // sent through the system's input queue passes by. False where no X server takes part (Windows).
 bool ScreenClick(POINT screenPoint, bool left = true);
+// Waits (ten seconds at most) until the X server shows a window where the system has put it: a
+// window manager places and sizes a window a moment after the program asked. Nothing to wait for
+// where no X server takes part.
+void WaitForScreenWindow(HWND window);
 void DoubleClick(POINT screenPoint);
 void KeyPress(WORD virtualKey, bool ctrl = false, bool shift = false, bool alt = false);
 // One key going down or up as a keyboard sends it: with its scan code, and marked extended for

@@ -40,36 +40,42 @@ protected:
         return "(no Start or Stop button)";
     }
 
-    // What disagrees with a pick that is (or is not) under way; empty when nothing does. A hidden
-    // window is judged by its caption only.
-    std::string Disagreement(bool picking) const {
+    // What disagrees with a pick that is (or is not) under way; empty when nothing does. Not
+    // picking, the window has its designed size wherever the system has put it, and with `place`
+    // it is there. A hidden window is judged by its caption only.
+    std::string Disagreement(bool picking, const RECT* place = nullptr) const {
         std::string found;
         const std::string caption = StartStopCaption();
         if (caption != (picking ? "Stop" : "Start")) found += "Start/Stop says \"" + caption + "\"; ";
         if (!IsWindowVisible(app->Window())) return found;
         const RECT now = app->WindowRect();
         const bool zoomed = IsZoomed(app->Window()) != FALSE;
+        const std::string seen =
+            "the window is " + std::string(zoomed ? "maximized" : "normal") + " at " + RectText(now);
         if (picking) {
             RECT desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN), 0, 0};
             desktop.right = desktop.left + GetSystemMetrics(SM_CXVIRTUALSCREEN);
             desktop.bottom = desktop.top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
             if (!zoomed || !SameRect(now, desktop))
-                found += "the window is " + std::string(zoomed ? "maximized" : "normal") + " at " + RectText(now) +
-                         ", not maximized over the desktop at " + RectText(desktop) + "; ";
-        } else if (zoomed || !SameRect(now, m_normal)) {
-            found += "the window is " + std::string(zoomed ? "maximized" : "normal") + " at " + RectText(now) +
-                     ", not normal at " + RectText(m_normal) + "; ";
+                found += seen + ", not maximized over the desktop at " + RectText(desktop) + "; ";
+        } else if (zoomed || now.right - now.left != m_normal.right - m_normal.left ||
+                   now.bottom - now.top != m_normal.bottom - m_normal.top || (place && !SameRect(now, *place))) {
+            found += seen + ", not normal " + (place ? "at " + RectText(*place) : "at the designed size") + "; ";
         }
         return found;
     }
 
     // Waits until the window and the caption agree with the pick; they may take a moment to settle
     // after the system changed the window.
-    ::testing::AssertionResult Agree(bool picking, std::chrono::milliseconds deadline = 20000ms) {
-        if (WaitUntil([&] { return Disagreement(picking).empty(); }, deadline)) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult Agree(bool picking, const RECT* place = nullptr,
+                                     std::chrono::milliseconds deadline = 20000ms) {
+        if (WaitUntil([&] { return Disagreement(picking, place).empty(); }, deadline))
+            return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
-               << (picking ? "picking: " : "not picking: ") << Disagreement(picking) << ProgramInputState();
+               << (picking ? "picking: " : "not picking: ") << Disagreement(picking, place) << ProgramInputState();
     }
+    // A pick that ended left the window where it was before the pick began.
+    ::testing::AssertionResult AgreeBackInPlace() { return Agree(false, &m_normal); }
 
     // Gives the picker the keyboard focus, so that keys pressed next reach it.
     void FocusPicker() {
@@ -129,7 +135,7 @@ TEST_F(PickStateTest, EveryWayIntoAndOutOfAPickLeavesTheWindowTheCaptionAndThePi
         ASSERT_NO_FATAL_FAILURE(item.In());
         ASSERT_TRUE(Agree(true));
         ASSERT_NO_FATAL_FAILURE(item.Out());
-        ASSERT_TRUE(Agree(false));
+        ASSERT_TRUE(AgreeBackInPlace());
     }
     ASSERT_TRUE(app->Close());
 }
@@ -155,7 +161,8 @@ TEST_F(PickStateTest, TheMouseStillAnswersAfterAPickAndTheCommandMenu) {
         ASSERT_TRUE(Agree(true)) << "Start did not answer the mouse";
         ASSERT_NO_FATAL_FAILURE(WaitForCaptureSurface(kOnSurface));
         ScreenClick(kOnSurface);
-        ASSERT_TRUE(Agree(false)) << "a click on the surface did not end the pick";
+        ASSERT_TRUE(AgreeBackInPlace()) << "a click on the surface did not end the pick";
+        WaitForScreenWindow(app->Window());
         ScreenClick(Panel(layout::kSwatch), false);
         ASSERT_TRUE(WaitUntil([&] { return menu() != nullptr; })) << "a right click on the swatch opened no menu";
         KeyPress(VK_ESCAPE);
@@ -174,20 +181,27 @@ TEST_F(PickStateTest, AChangeOfTheWindowByTheSystemIsUndone) {
     EXPECT_TRUE(Agree(false)) << "after the system maximized the window";
     SetWindowPos(window, nullptr, 0, 0, 1000, 800, SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_TRUE(Agree(false)) << "after the system stretched the window";
+    // The system may have moved it as well, which stands: that is where the window now is.
+    m_normal = app->WindowRect();
     // Picking: restored by another hand, the window covers the desktop again and the pick goes on.
     ASSERT_NO_FATAL_FAILURE(FocusPicker());
     KeyPress(VK_F6);
     ASSERT_TRUE(Agree(true));
     ShowWindow(window, SW_RESTORE);
     EXPECT_TRUE(Agree(true)) << "after the system restored the window while picking";
-    // A move of the whole window is the system's to make: the pick ends where the window now is.
     ASSERT_NO_FATAL_FAILURE(FocusPicker());
     KeyPress(VK_ESCAPE);
-    ASSERT_TRUE(Agree(false));
+    ASSERT_TRUE(AgreeBackInPlace());
     ASSERT_TRUE(app->Close());
 }
 
-TEST_F(PickStateTest, ABurstOfKeysFasterThanTheWindowCanFollowLeavesThemAgreeingEveryTime) {
+// A hundred bursts, in twenty tests of five, so that each test stays within its time limit.
+constexpr int kBurstTests = 20;
+constexpr int kBurstsPerTest = 5;
+
+class PickStateBurstTest : public PickStateTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PickStateBurstTest, ABurstOfKeysFasterThanTheWindowCanFollowLeavesThemAgreeing) {
     ASSERT_NO_FATAL_FAILURE(LaunchPicker());
     // Start, a few keys, fifteen hot keys, a mix of every key a pick knows, then forty hot keys
     // each followed by an arrow, all queued at once: thirty-six starts and stops, ending stopped.
@@ -205,22 +219,25 @@ TEST_F(PickStateTest, ABurstOfKeysFasterThanTheWindowCanFollowLeavesThemAgreeing
         inputs.push_back(KeyInput(key, false));
         inputs.push_back(KeyInput(key, true));
     }
-    for (int round = 0; round < 100; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round + 1) +
+    for (int round = GetParam() * kBurstsPerTest; round < (GetParam() + 1) * kBurstsPerTest; ++round) {
+        SCOPED_TRACE("burst " + std::to_string(round + 1) +
                      (UnderWindowManager() ? " under " + WindowManagerName() : ""));
         ASSERT_NO_FATAL_FAILURE(FocusPicker());
         SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
         // Whichever keys the system delivered, the pick ends where its window and caption say.
-        ASSERT_NO_FATAL_FAILURE(Barrier());
+        // Each start copies the whole screen: the burst takes a while on a busy machine.
+        ASSERT_NO_FATAL_FAILURE(Barrier(60000ms));
         const bool picking = StartStopCaption() == "Stop";
         ASSERT_TRUE(Agree(picking));
         if (picking) {
             KeyPress(VK_ESCAPE);
-            ASSERT_TRUE(Agree(false));
+            ASSERT_TRUE(AgreeBackInPlace());
         }
     }
     ASSERT_TRUE(app->Close());
 }
+
+INSTANTIATE_TEST_SUITE_P(Bursts, PickStateBurstTest, ::testing::Range(0, kBurstTests));
 
 }  // namespace
 }  // namespace e2e
