@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 // What a message says was expected.
@@ -34,19 +35,20 @@ std::string_view Trimmed(std::string_view Text) {
     return Text;
 }
 
-// The text as its message quotes it: its first characters, control characters shown as spaces
-// (a line break or a NUL would break the message), and "..." when more follows.
-std::string Quoted(std::string_view Text, bool More) {
-    std::string quoted(Text.substr(0, kColorTextQuoted));
-    std::replace_if(
-        quoted.begin(), quoted.end(), [](char c) { return (c >= 0 && c < ' ') || c == '\x7F'; }, ' ');
-    if (More || Text.size() > kColorTextQuoted) quoted += "...";
-    return quoted;
-}
+bool IsControl(char c) { return (c >= 0 && c < ' ') || c == '\x7F'; }
 
+// A refused text's message: the text quoted (its first characters, control characters shown as
+// spaces, since a line break or a NUL would break the message, and "..." when more follows) and the
+// form expected.
 TColorReading Refused(std::string_view Text, std::string_view Expected, bool More = false) {
+    std::string message(1, '\'');
+    message.append(Text.substr(0, kColorTextQuoted));
+    std::replace_if(message.begin() + 1, message.end(), IsControl, ' ');
+    if (More || Text.size() > kColorTextQuoted) message.append("...");
+    message.append("' is not a color: expected ");
+    message.append(Expected);
     TColorReading reading;
-    reading.Error = "'" + Quoted(Text, More) + "' is not a color: expected " + std::string(Expected);
+    reading.Error = std::move(message);
     return reading;
 }
 

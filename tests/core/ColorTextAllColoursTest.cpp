@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -79,6 +80,9 @@ struct TNotation {
     const char* Name;
     int Allowed;  // how far a channel may come back changed
 };
+
+// Shown by its name in the test's listing.
+void PrintTo(const TNotation& notation, std::ostream* out) { *out << notation.Name; }
 
 class ColorTextAllColoursCss : public testing::TestWithParam<TNotation> {};
 
