@@ -1,8 +1,9 @@
 #include "core/ColorText.h"
 
+#include "core/AsciiChars.h"
+#include "core/CssArguments.h"
 #include "core/CssColorFunction.h"
 #include "core/CssNamedColors.h"
-#include "core/CssArguments.h"
 #include "core/GamutMap.h"
 #include "core/HexColor.h"
 #include "core/NamedColor.h"
@@ -17,6 +18,7 @@ constexpr std::string_view kAnyForm =
     "a color name, #RRGGBB, $00BBGGRR, 0xBBGGRR, &H00BBGGRR&, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), "
     "color() or three numbers";
 constexpr std::string_view kLengthForm = "at most 256 characters";
+static_assert(kColorTextLimit == 256, "the message names the limit");
 constexpr std::string_view kHexForm = "# and 3, 4, 6 or 8 hex digits (#RRGGBB)";
 constexpr std::string_view kDelphiForm = "$ and up to 8 hex digits, at most $00FFFFFF ($00BBGGRR)";
 constexpr std::string_view kCppForm = "0x and up to 8 hex digits, at most 0x00FFFFFF (0xBBGGRR)";
@@ -24,18 +26,11 @@ constexpr std::string_view kVbForm = "&H and up to 8 hex digits, at most &H00FFF
 constexpr std::string_view kNumbersForm =
     "three numbers 0 to 255 or three decimals 0 to 1, separated by commas or spaces";
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string_view Trimmed(std::string_view Text) {
-    while (!Text.empty() && IsSpace(Text.front())) Text.remove_prefix(1);
-    while (!Text.empty() && IsSpace(Text.back())) Text.remove_suffix(1);
+    while (!Text.empty() && IsAsciiSpace(Text.front())) Text.remove_prefix(1);
+    while (!Text.empty() && IsAsciiSpace(Text.back())) Text.remove_suffix(1);
     return Text;
 }
-
-bool IsControl(char c) { return (c >= 0 && c < ' ') || c == '\x7F'; }
 
 // A refused text's message: the text quoted (its first characters, control characters shown as
 // spaces, since a line break or a NUL would break the message, and "..." when more follows) and the
@@ -57,7 +52,7 @@ bool ReadHex(std::string_view Digits, std::size_t MostDigits, std::uint32_t& Val
     if (Digits.empty() || Digits.size() > MostDigits) return false;
     std::uint32_t value = 0;
     for (char digit : Digits) {
-        if (IsDigit(digit)) value = value * 16 + static_cast<std::uint32_t>(digit - '0');
+        if (IsAsciiDigit(digit)) value = value * 16 + static_cast<std::uint32_t>(digit - '0');
         else if (digit >= 'a' && digit <= 'f') value = value * 16 + static_cast<std::uint32_t>(digit - 'a' + 10);
         else return false;
     }
@@ -150,7 +145,7 @@ bool Read(std::string_view Text, const std::vector<std::string>& ColorList, TCol
         Form = kVbForm;
         return ReadColorValue(Text.substr(2, Text.ends_with('&') ? Text.size() - 3 : std::string_view::npos), Reading);
     }
-    if (IsLetter(Text.front())) {
+    if (IsLowerLetter(Text.front())) {
         const std::size_t open = Text.find('(');
         if (open == std::string_view::npos) return ReadName(Text, ColorList, Reading);
         TCssFunction function{};
@@ -158,7 +153,7 @@ bool Read(std::string_view Text, const std::vector<std::string>& ColorList, TCol
         Form = CssFunctionForm(function);
         return Text.ends_with(')') && ReadFunction(function, Text.substr(open + 1, Text.size() - open - 2), Reading);
     }
-    if (!IsDigit(Text.front()) && Text.front() != '.' && Text.front() != '+' && Text.front() != '-') return false;
+    if (!IsAsciiDigit(Text.front()) && Text.front() != '.' && Text.front() != '+' && Text.front() != '-') return false;
     Form = kNumbersForm;
     return ReadThreeNumbers(Text, Reading);
 }
@@ -167,7 +162,7 @@ bool Read(std::string_view Text, const std::vector<std::string>& ColorList, TCol
 TColorReading ReadColorText(std::string_view Text, const std::vector<std::string>& ColorList) {
     if (Text.size() > kColorTextLimit) {
         std::string_view start = Text.substr(0, kColorTextLimit);
-        while (!start.empty() && IsSpace(start.front())) start.remove_prefix(1);
+        while (!start.empty() && IsAsciiSpace(start.front())) start.remove_prefix(1);
         return Refused(start, kLengthForm, true);
     }
     const std::string_view trimmed = Trimmed(Text);
@@ -175,7 +170,7 @@ TColorReading ReadColorText(std::string_view Text, const std::vector<std::string
     if (colour.ends_with(';')) colour = Trimmed(colour.substr(0, colour.size() - 1));
 
     char lower[kColorTextLimit];
-    std::transform(colour.begin(), colour.end(), lower, Lower);
+    std::transform(colour.begin(), colour.end(), lower, ToLowerAscii);
     TColorReading reading;
     std::string_view form;
     if (Read(std::string_view(lower, colour.size()), ColorList, reading, form)) return reading;

@@ -1,5 +1,6 @@
 #include "core/CssArguments.h"
 
+#include "core/AsciiChars.h"
 #include "core/NamedValues.h"
 
 #include <algorithm>
@@ -10,10 +11,7 @@
 namespace {
 constexpr double kLargest = 1e6;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool IsWordCharacter(char c) { return IsLetter(c) || IsDigit(c) || c == '-' || c == '_'; }
+bool IsWordCharacter(char c) { return IsLowerLetter(c) || IsAsciiDigit(c) || c == '-' || c == '_'; }
 
 // Degrees in one of each unit of angle.
 constexpr TNamedValue<double> kAngleUnits[] = {
@@ -29,7 +27,7 @@ public:
     explicit TScanner(std::string_view text) : m_rest(text) {}
 
     void SkipSpaces() {
-        while (!m_rest.empty() && IsSpace(m_rest.front())) m_rest.remove_prefix(1);
+        while (!m_rest.empty() && IsAsciiSpace(m_rest.front())) m_rest.remove_prefix(1);
     }
     bool AtEnd() {
         SkipSpaces();
@@ -48,7 +46,7 @@ public:
     // A word: a letter or "-", then letters, digits, "-" and "_".
     std::string_view Word() {
         SkipSpaces();
-        if (m_rest.empty() || !(IsLetter(m_rest.front()) || m_rest.front() == '-')) return {};
+        if (m_rest.empty() || !(IsLowerLetter(m_rest.front()) || m_rest.front() == '-')) return {};
         std::size_t length = 1;
         while (length < m_rest.size() && IsWordCharacter(m_rest[length])) ++length;
         return Cut(length);
@@ -69,7 +67,7 @@ public:
             value = TCssValue{TCssValue::TKind::Percentage, number, false};
             return true;
         }
-        if (m_rest.empty() || !IsLetter(m_rest.front())) {
+        if (m_rest.empty() || !IsLowerLetter(m_rest.front())) {
             value = TCssValue{TCssValue::TKind::Number, number, integer};
             return true;
         }
@@ -87,7 +85,7 @@ private:
     }
     std::size_t DigitsFrom(std::size_t at) const {
         std::size_t end = at;
-        while (end < m_rest.size() && IsDigit(m_rest[end])) ++end;
+        while (end < m_rest.size() && IsAsciiDigit(m_rest[end])) ++end;
         return end - at;
     }
     // A CSS number: an optional sign, digits with an optional fraction (or a fraction alone),

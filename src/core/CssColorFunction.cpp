@@ -55,7 +55,8 @@ double Scaled(const TCssValue& Value, double Full) {
     }
 }
 
-// The components as numbers, each percentage scaled by its component's full value.
+// The components as numbers, each percentage scaled by its component's full value (0 for a hue,
+// which takes no percentage).
 TVector3 Numbers(const TCssArguments& Arguments, const TVector3& Full) {
     return TVector3{Scaled(Arguments.Components[0], Full[0]), Scaled(Arguments.Components[1], Full[1]),
                     Scaled(Arguments.Components[2], Full[2])};
