@@ -15,8 +15,10 @@ constexpr std::size_t kColorTextQuoted = 60;
 struct TColorReading {
     std::uint32_t Color = 0;    // 0x00BBGGRR
     bool AlphaDropped = false;  // the text gave an alpha below 1, which the colour does not keep
-    bool GamutMapped = false;   // sRGB cannot hold the colour the text names; it was mapped into sRGB
-    std::string Error;          // why the text is no colour, quoting it; empty when it is one
+    // sRGB cannot hold the colour the text names (it lies more than one 8-bit step outside, further
+    // than a rounded text puts a colour of sRGB's surface); it was mapped into sRGB.
+    bool GamutMapped = false;
+    std::string Error;  // why the text is no colour, quoting it; empty when it is one
 };
 
 // Reads one colour. Spaces around it, the case of its letters and a closing ";" do not matter.
