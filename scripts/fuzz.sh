@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the core's libFuzzer targets with clang and runs each for the given number of seconds
-# (default 60), starting from its committed seed corpus. New inputs go to build/fuzz/corpus, an
-# input that fails is kept in build/fuzz/artifacts and ends the run with an error.
+# (default 60), starting from its committed seed corpus: scripts/fuzz.sh [SECONDS [TARGET...]]
+# runs only the targets named. New inputs go to build/fuzz/corpus, an input that fails is kept in
+# build/fuzz/artifacts and ends the run with an error.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 seconds="${1:-60}"
+shift $(($# > 0 ? 1 : 0))
 
 if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ is not installed; skipping the fuzz targets"
@@ -15,7 +17,8 @@ fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
 
-targets=(OptionsFileFuzz IntTextFuzz ColorLinesFuzz TemplateFuzz LineSplitterFuzz RecentFileFuzz)
+targets=(OptionsFileFuzz IntTextFuzz ColorLinesFuzz TemplateFuzz LineSplitterFuzz RecentFileFuzz ColorTextFuzz)
+if (($# > 0)); then targets=("$@"); fi
 mkdir -p build/fuzz/artifacts
 for target in "${targets[@]}"; do
   corpus="build/fuzz/corpus/$target"

@@ -5,14 +5,6 @@
 #include <numbers>
 
 namespace {
-using TMatrix3 = std::array<TVector3, 3>;
-
-TVector3 Multiply(const TMatrix3& M, const TVector3& V) {
-    TVector3 result{};
-    for (std::size_t row = 0; row < 3; ++row) result[row] = M[row][0] * V[0] + M[row][1] * V[1] + M[row][2] * V[2];
-    return result;
-}
-
 // CSS Color 4 sample code, lin_sRGB_to_XYZ: the exact rational form of the sRGB matrix.
 const TMatrix3 kLinearSrgbToXyzD65{{
     {506752.0 / 1228815.0, 87881.0 / 245763.0, 12673.0 / 70218.0},
@@ -20,11 +12,25 @@ const TMatrix3 kLinearSrgbToXyzD65{{
     {7918.0 / 409605.0, 87881.0 / 737289.0, 1001167.0 / 1053270.0},
 }};
 
+// CSS Color 4 sample code, XYZ_to_lin_sRGB: the exact inverse of the matrix above.
+const TMatrix3 kXyzD65ToLinearSrgb{{
+    {12831.0 / 3959.0, -329.0 / 214.0, -1974.0 / 3959.0},
+    {-851781.0 / 878810.0, 1648619.0 / 878810.0, 36519.0 / 878810.0},
+    {705.0 / 12673.0, -2585.0 / 12673.0, 705.0 / 667.0},
+}};
+
 // CSS Color 4 sample code, D65_to_D50 (Bradford).
 const TMatrix3 kD65ToD50{{
     {1.0479297925449969, 0.022946870601609652, -0.05019226628920524},
     {0.02962780877005599, 0.9904344267538799, -0.017073799063418826},
     {-0.009243040646204504, 0.015055191490298152, 0.7518742814281371},
+}};
+
+// CSS Color 4 sample code, D50_to_D65 (Bradford).
+const TMatrix3 kD50ToD65{{
+    {0.955473421488075, -0.02309845494876471, 0.06325924320057072},
+    {-0.0283697093338637, 1.0099953980813041, 0.021041441191917323},
+    {0.012314014864481998, -0.020507649298898964, 1.330365926242124},
 }};
 
 // CSS Color 4 sample code, XYZ_to_OKLab: the OKLab paper's M1 for D65 as CSS states it, and M2.
@@ -37,6 +43,18 @@ const TMatrix3 kLmsToOklab{{
     {0.2104542683093140, 0.7936177747023054, -0.0040720430116193},
     {1.9779985324311684, -2.4285922420485799, 0.4505937096174110},
     {0.0259040424655478, 0.7827717124575296, -0.8086757549230774},
+}};
+
+// CSS Color 4 sample code, OKLab_to_XYZ: the inverses of the two above.
+const TMatrix3 kOklabToLms{{
+    {1.0, 0.3963377773761749, 0.2158037573099136},
+    {1.0, -0.1055613458156586, -0.0638541728258133},
+    {1.0, -0.0894841775298119, -1.2914855480194092},
+}};
+const TMatrix3 kLmsToXyz{{
+    {1.2268798758459243, -0.5578149944602171, 0.2813910456659647},
+    {-0.0405757452148008, 1.1122868032803170, -0.0717110580655164},
+    {-0.0763729366746601, -0.4214933324022432, 1.5869240198367816},
 }};
 
 // CSS Color 4 sample code, XYZ_to_Lab: the D50 white from its chromaticity, and the CIE's
@@ -54,7 +72,15 @@ double HueOf(int r, int g, int b, int max, int delta) {
     else hue = 60.0 * (r - g) / delta + 240.0;
     return hue < 0.0 ? hue + 360.0 : hue;
 }
+
+double Radians(double Degrees) { return Degrees * std::numbers::pi / 180.0; }
 }  // namespace
+
+TVector3 Multiply(const TMatrix3& M, const TVector3& V) {
+    TVector3 result{};
+    for (std::size_t row = 0; row < 3; ++row) result[row] = M[row][0] * V[0] + M[row][1] * V[1] + M[row][2] * V[2];
+    return result;
+}
 
 TRgb8 RgbOf(std::uint32_t Color) {
     return TRgb8{static_cast<std::uint8_t>(Color & 0xFF), static_cast<std::uint8_t>((Color >> 8) & 0xFF),
@@ -87,13 +113,50 @@ THwb RgbToHwb(TRgb8 Rgb) {
     return hwb;
 }
 
+TVector3 HslToSrgb(double Hue, double Saturation, double Lightness) {
+    // CSS Color 4 sample code, hslToRgb.
+    Hue = std::fmod(Hue, 360.0);
+    if (Hue < 0.0) Hue += 360.0;
+    const double saturation = Saturation / 100.0;
+    const double lightness = Lightness / 100.0;
+    const double amount = saturation * std::min(lightness, 1.0 - lightness);
+    auto channel = [&](double n) {
+        const double k = std::fmod(n + Hue / 30.0, 12.0);
+        return lightness - amount * std::max(-1.0, std::min({k - 3.0, 9.0 - k, 1.0}));
+    };
+    return TVector3{channel(0.0), channel(8.0), channel(4.0)};
+}
+
+TVector3 HwbToSrgb(double Hue, double Whiteness, double Blackness) {
+    // CSS Color 4 sample code, hwbToRgb: white and black that fill the mixture give a grey.
+    const double white = Whiteness / 100.0;
+    const double black = Blackness / 100.0;
+    if (white + black >= 1.0) {
+        const double grey = white / (white + black);
+        return TVector3{grey, grey, grey};
+    }
+    TVector3 rgb = HslToSrgb(Hue, 100.0, 50.0);
+    for (double& component : rgb) component = component * (1.0 - white - black) + white;
+    return rgb;
+}
+
 double SrgbToLinear(double Component) {
     // CSS Color 4 sample code, lin_sRGB.
-    if (Component < 0.04045) return Component / 12.92;
-    return std::pow((Component + 0.055) / 1.055, 2.4);
+    const double magnitude = std::fabs(Component);
+    if (magnitude < 0.04045) return Component / 12.92;
+    return std::copysign(std::pow((magnitude + 0.055) / 1.055, 2.4), Component);
+}
+
+double LinearToSrgb(double Linear) {
+    // CSS Color 4 sample code, gam_sRGB.
+    const double magnitude = std::fabs(Linear);
+    if (magnitude <= 0.0031308) return 12.92 * Linear;
+    return std::copysign(1.055 * std::pow(magnitude, 1.0 / 2.4) - 0.055, Linear);
 }
 
 TVector3 LinearSrgbToXyzD65(const TVector3& Rgb) { return Multiply(kLinearSrgbToXyzD65, Rgb); }
+
+TVector3 XyzD65ToLinearSrgb(const TVector3& Xyz) { return Multiply(kXyzD65ToLinearSrgb, Xyz); }
 
 TVector3 XyzD65ToOklab(const TVector3& Xyz) {
     TVector3 lms = Multiply(kXyzToLms, Xyz);
@@ -101,7 +164,15 @@ TVector3 XyzD65ToOklab(const TVector3& Xyz) {
     return Multiply(kLmsToOklab, lms);
 }
 
+TVector3 OklabToXyzD65(const TVector3& Oklab) {
+    TVector3 lms = Multiply(kOklabToLms, Oklab);
+    for (double& component : lms) component = component * component * component;
+    return Multiply(kLmsToXyz, lms);
+}
+
 TVector3 XyzD65ToD50(const TVector3& Xyz) { return Multiply(kD65ToD50, Xyz); }
+
+TVector3 XyzD50ToD65(const TVector3& Xyz) { return Multiply(kD50ToD65, Xyz); }
 
 TVector3 XyzD50ToLab(const TVector3& Xyz) {
     TVector3 f{};
@@ -112,11 +183,55 @@ TVector3 XyzD50ToLab(const TVector3& Xyz) {
     return TVector3{116.0 * f[1] - 16.0, 500.0 * (f[0] - f[1]), 200.0 * (f[1] - f[2])};
 }
 
+TVector3 LabToXyzD50(const TVector3& Lab) {
+    // CSS Color 4 sample code, Lab_to_XYZ.
+    const double fy = (Lab[0] + 16.0) / 116.0;
+    const double fx = Lab[1] / 500.0 + fy;
+    const double fz = fy - Lab[2] / 200.0;
+    auto cube = [](double f) { return f * f * f; };
+    const TVector3 relative{
+        cube(fx) > kLabEpsilon ? cube(fx) : (116.0 * fx - 16.0) / kLabKappa,
+        Lab[0] > kLabKappa * kLabEpsilon ? cube(fy) : Lab[0] / kLabKappa,
+        cube(fz) > kLabEpsilon ? cube(fz) : (116.0 * fz - 16.0) / kLabKappa,
+    };
+    return TVector3{relative[0] * kD50White[0], relative[1] * kD50White[1], relative[2] * kD50White[2]};
+}
+
 TVector3 ToPolar(const TVector3& Lab) {
     double hue = std::atan2(Lab[2], Lab[1]) * 180.0 / std::numbers::pi;
     if (hue < 0.0) hue += 360.0;
     if (hue >= 360.0) hue -= 360.0;
     return TVector3{Lab[0], std::hypot(Lab[1], Lab[2]), hue};
+}
+
+TVector3 FromPolar(const TVector3& Lch) {
+    const double hue = Radians(Lch[2]);
+    return TVector3{Lch[0], Lch[1] * std::cos(hue), Lch[1] * std::sin(hue)};
+}
+
+TVector3 SrgbToOklab(const TVector3& Srgb) {
+    TVector3 linear{};
+    for (std::size_t i = 0; i < 3; ++i) linear[i] = SrgbToLinear(Srgb[i]);
+    return XyzD65ToOklab(LinearSrgbToXyzD65(linear));
+}
+
+TVector3 LinearSrgbToSrgb(const TVector3& Linear) {
+    TVector3 srgb{};
+    for (std::size_t i = 0; i < 3; ++i) srgb[i] = LinearToSrgb(Linear[i]);
+    return srgb;
+}
+
+TVector3 XyzD65ToSrgb(const TVector3& Xyz) { return LinearSrgbToSrgb(XyzD65ToLinearSrgb(Xyz)); }
+
+TVector3 OklabToSrgb(const TVector3& Oklab) { return XyzD65ToSrgb(OklabToXyzD65(Oklab)); }
+
+TRgb8 RoundToRgb8(const TVector3& Srgb) {
+    std::array<std::uint8_t, 3> bytes{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double component = Srgb[i] > 0.0 ? std::min(Srgb[i], 1.0) : 0.0;
+        bytes[i] = static_cast<std::uint8_t>(std::floor(component * 255.0 + 0.5));
+    }
+    return TRgb8{bytes[0], bytes[1], bytes[2]};
 }
 
 TVector3 RgbToLinear(TRgb8 Rgb) {

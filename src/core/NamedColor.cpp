@@ -1,6 +1,7 @@
 #include "core/NamedColor.h"
 
 #include "core/Error.h"
+#include "core/HexColor.h"
 #include "core/IntText.h"
 
 #include <utility>
@@ -18,4 +19,8 @@ std::uint32_t NamedColorValue(const std::vector<std::string>& ColorList, int Ind
     // refused, and the message quotes the text that was read, rearranged.
     if (digits.size() != 6) throw InvalidIntegerError("$00" + digits);
     return static_cast<std::uint32_t>(StrToInt("$00" + digits));
+}
+
+bool TryNamedColorValue(const std::vector<std::string>& ColorList, std::size_t Index, std::uint32_t& Color) {
+    return Index < ColorList.size() && TryReadHexColor("#" + ColorList[Index], Color);
 }

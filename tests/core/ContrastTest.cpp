@@ -1,5 +1,6 @@
 // Contrast as WCAG 2.2 defines it (relative luminance, (L1 + 0.05) / (L2 + 0.05)), rounded down
 // to hundredths so that no pair passes by rounding.
+#include "ColorValues.h"
 #include "core/Contrast.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,6 @@
 #include <string>
 
 namespace {
-
-constexpr std::uint32_t Web(std::uint32_t rrggbb) {
-    return ((rrggbb & 0xFF) << 16) | (rrggbb & 0xFF00) | ((rrggbb >> 16) & 0xFF);
-}
 
 TEST(Contrast, PairsGiveTheirRatioRoundedDownAndTheirVerdict) {
     struct TCase {

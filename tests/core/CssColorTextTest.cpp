@@ -2,6 +2,7 @@
 // Level 4 and 5 (their worked examples), the OKLab paper (Björn Ottosson, "A perceptual color
 // space for image processing", 2020, its table of XYZ and OKLab pairs) and the definitions
 // themselves where a value follows from them alone (greys, primaries).
+#include "ColorValues.h"
 #include "core/ColorSpaces.h"
 #include "core/CssColorText.h"
 #include "core/FixedText.h"
@@ -16,11 +17,6 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-// #RRGGBB as the colour value 0x00BBGGRR that the program passes around.
-constexpr std::uint32_t Web(std::uint32_t rrggbb) {
-    return ((rrggbb & 0xFF) << 16) | (rrggbb & 0xFF00) | ((rrggbb >> 16) & 0xFF);
-}
 
 TEST(FixedText, RoundsHalfAwayFromZeroAndNeverPrintsMinusZero) {
     struct TCase {
