@@ -15,7 +15,7 @@ fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
 
-targets=(OptionsFileFuzz IntTextFuzz ColorLinesFuzz TemplateFuzz LineSplitterFuzz RecentFileFuzz)
+targets=(OptionsFileFuzz IntTextFuzz ColorLinesFuzz TemplateFuzz LineSplitterFuzz RecentFileFuzz IccProfileFuzz)
 mkdir -p build/fuzz/artifacts
 for target in "${targets[@]}"; do
   corpus="build/fuzz/corpus/$target"

@@ -20,11 +20,25 @@ const TMatrix3 kLinearSrgbToXyzD65{{
     {7918.0 / 409605.0, 87881.0 / 737289.0, 1001167.0 / 1053270.0},
 }};
 
+// CSS Color 4 sample code, XYZ_to_lin_sRGB: the exact rational inverse of the matrix above.
+const TMatrix3 kXyzD65ToLinearSrgb{{
+    {12831.0 / 3959.0, -329.0 / 214.0, -1974.0 / 3959.0},
+    {-851781.0 / 878810.0, 1648619.0 / 878810.0, 36519.0 / 878810.0},
+    {705.0 / 12673.0, -2585.0 / 12673.0, 705.0 / 667.0},
+}};
+
 // CSS Color 4 sample code, D65_to_D50 (Bradford).
 const TMatrix3 kD65ToD50{{
     {1.0479297925449969, 0.022946870601609652, -0.05019226628920524},
     {0.02962780877005599, 0.9904344267538799, -0.017073799063418826},
     {-0.009243040646204504, 0.015055191490298152, 0.7518742814281371},
+}};
+
+// CSS Color 4 sample code, D50_to_D65 (Bradford).
+const TMatrix3 kD50ToD65{{
+    {0.955473421488075, -0.02309845494876471, 0.06325924320057072},
+    {-0.0283697093338637, 1.0099953980813041, 0.021041441191917323},
+    {0.012314014864481998, -0.020507649298898964, 1.330365926242124},
 }};
 
 // CSS Color 4 sample code, XYZ_to_OKLab: the OKLab paper's M1 for D65 as CSS states it, and M2.
@@ -93,7 +107,16 @@ double SrgbToLinear(double Component) {
     return std::pow((Component + 0.055) / 1.055, 2.4);
 }
 
+double LinearToSrgb(double Linear) {
+    // CSS Color 4 sample code, gam_sRGB.
+    double magnitude = std::abs(Linear);
+    if (magnitude <= 0.0031308) return 12.92 * Linear;
+    return std::copysign(1.055 * std::pow(magnitude, 1.0 / 2.4) - 0.055, Linear);
+}
+
 TVector3 LinearSrgbToXyzD65(const TVector3& Rgb) { return Multiply(kLinearSrgbToXyzD65, Rgb); }
+
+TVector3 XyzD65ToLinearSrgb(const TVector3& Xyz) { return Multiply(kXyzD65ToLinearSrgb, Xyz); }
 
 TVector3 XyzD65ToOklab(const TVector3& Xyz) {
     TVector3 lms = Multiply(kXyzToLms, Xyz);
@@ -102,6 +125,8 @@ TVector3 XyzD65ToOklab(const TVector3& Xyz) {
 }
 
 TVector3 XyzD65ToD50(const TVector3& Xyz) { return Multiply(kD65ToD50, Xyz); }
+
+TVector3 XyzD50ToD65(const TVector3& Xyz) { return Multiply(kD50ToD65, Xyz); }
 
 TVector3 XyzD50ToLab(const TVector3& Xyz) {
     TVector3 f{};

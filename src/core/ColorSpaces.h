@@ -32,12 +32,17 @@ THwb RgbToHwb(TRgb8 Rgb);
 
 // The sRGB transfer function: a component in [0, 1] to linear light.
 double SrgbToLinear(double Component);
-// Linear-light sRGB to CIE XYZ relative to D65.
+// Its inverse, extended to every real as an odd function, so that a colour outside sRGB keeps
+// its components below 0 or above 1.
+double LinearToSrgb(double Linear);
+// Linear-light sRGB to CIE XYZ relative to D65, and back.
 TVector3 LinearSrgbToXyzD65(const TVector3& Rgb);
+TVector3 XyzD65ToLinearSrgb(const TVector3& Xyz);
 // CIE XYZ (D65) to OKLab: L in [0, 1], a and b around 0.
 TVector3 XyzD65ToOklab(const TVector3& Xyz);
-// The Bradford chromatic adaptation from D65 to D50.
+// The Bradford chromatic adaptation from D65 to D50, and back.
 TVector3 XyzD65ToD50(const TVector3& Xyz);
+TVector3 XyzD50ToD65(const TVector3& Xyz);
 // CIE XYZ relative to D50 to CIE Lab: L in [0, 100].
 TVector3 XyzD50ToLab(const TVector3& Xyz);
 
