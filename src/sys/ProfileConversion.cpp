@@ -113,52 +113,66 @@ std::vector<std::uint32_t> ProbeColors() {
     return probes;
 }
 
-}  // namespace
-
-TProfileConversion::TProfileConversion(const std::wstring& path) : m_path(path) {
-    std::shared_ptr<const TColorEngine> engine = ColorEngine();
-    if (!engine) throw EError(std::string("The system's color engine (mscms.dll) is not available") + kReadAsStored);
-    m_transforms = std::make_unique<TTransforms>();
-    m_transforms->Engine = engine;
-    m_transforms->DisplayBytes = ReadProfileFile(path);
-    const std::string& bytes = m_transforms->DisplayBytes;
-    m_transforms->Display = OpenProfile(engine, PROFILE_MEMBUFFER, bytes.data(), bytes.size());
-    if (!m_transforms->Display) throw ProfileError(path, "is damaged");
-    const std::wstring srgbPath = StandardSrgbPath(*engine);
-    if (!srgbPath.empty()) {
-        m_transforms->Srgb =
-            OpenProfile(engine, PROFILE_FILENAME, srgbPath.c_str(), (srgbPath.size() + 1) * sizeof(wchar_t));
-    }
-    if (!m_transforms->Srgb) {
-        throw EError("The system's sRGB profile " + PathText(srgbPath) + " could not be opened" + kReadAsStored);
-    }
-    m_transforms->Forward = Transform(engine, m_transforms->Display.Get(), m_transforms->Srgb.Get());
-    m_transforms->Reverse = Transform(engine, m_transforms->Srgb.Get(), m_transforms->Display.Get());
-    if (!m_transforms->Forward || !m_transforms->Reverse) throw ProfileError(path, "is damaged");
-
-    const HPROFILE display = m_transforms->Display.Get();
+std::optional<TMatrixProfile> MatrixProfileOf(const TColorEngine& engine, HPROFILE profile) {
     constexpr std::uint32_t kMatrixTags[6] = {IccSignature("rXYZ"), IccSignature("gXYZ"), IccSignature("bXYZ"),
                                               IccSignature("rTRC"), IccSignature("gTRC"), IccSignature("bTRC")};
     std::array<std::string, 6> tags;
-    for (std::size_t i = 0; i < tags.size(); ++i) tags[i] = TagBytes(*engine, display, kMatrixTags[i]);
-    m_matrix = TMatrixProfile::Read({tags[0], tags[1], tags[2], tags[3], tags[4], tags[5]});
+    for (std::size_t i = 0; i < tags.size(); ++i) tags[i] = TagBytes(engine, profile, kMatrixTags[i]);
+    return TMatrixProfile::Read({tags[0], tags[1], tags[2], tags[3], tags[4], tags[5]});
+}
 
-    const std::optional<std::u16string> description =
-        ReadDescriptionTag(TagBytes(*engine, display, IccSignature("desc")));
-    m_description = description ? PathText(std::wstring(description->begin(), description->end()))
-                                : PathText(path.substr(path.find_last_of(L"\\/") + 1));
-
-    // The probes also show that the engine converts with this profile at all.
+// Whether the transform returns every probe colour as it was; nothing when it converts none.
+std::optional<bool> ProbesUnchanged(const TColorEngine& engine, HTRANSFORM transform) {
     const std::vector<std::uint32_t> probes = ProbeColors();
     std::vector<COLOR> input, output(probes.size());
     for (std::uint32_t probe : probes) input.push_back(ColorOf(probe));
-    if (!engine->TranslateColors(m_transforms->Forward.Get(), input.data(), static_cast<DWORD>(input.size()), COLOR_RGB,
-                                 output.data(), COLOR_RGB)) {
-        throw ProfileError(path, "is damaged");
+    if (!engine.TranslateColors(transform, input.data(), static_cast<DWORD>(input.size()), COLOR_RGB, output.data(),
+                                COLOR_RGB)) {
+        return std::nullopt;
     }
-    bool unchanged = true;
-    for (std::size_t i = 0; i < probes.size(); ++i) unchanged = unchanged && ValueOf(output[i]) == probes[i];
-    m_isSrgb = unchanged || (m_matrix && m_matrix->DescribesSrgb());
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        if (ValueOf(output[i]) != probes[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<TProfileConversion::TTransforms> TProfileConversion::OpenTransforms(const std::wstring& path) {
+    auto transforms = std::make_unique<TTransforms>();
+    transforms->Engine = ColorEngine();
+    const std::shared_ptr<const TColorEngine>& engine = transforms->Engine;
+    if (!engine) throw EError(std::string("The system's color engine (mscms.dll) is not available") + kReadAsStored);
+    transforms->DisplayBytes = ReadProfileFile(path);
+    const std::string& bytes = transforms->DisplayBytes;
+    transforms->Display = OpenProfile(engine, PROFILE_MEMBUFFER, bytes.data(), bytes.size());
+    if (!transforms->Display) throw ProfileError(path, "is damaged");
+    const std::wstring srgbPath = StandardSrgbPath(*engine);
+    if (!srgbPath.empty()) {
+        transforms->Srgb =
+            OpenProfile(engine, PROFILE_FILENAME, srgbPath.c_str(), (srgbPath.size() + 1) * sizeof(wchar_t));
+    }
+    if (!transforms->Srgb) {
+        throw EError("The system's sRGB profile " + PathText(srgbPath) + " could not be opened" + kReadAsStored);
+    }
+    transforms->Forward = Transform(engine, transforms->Display.Get(), transforms->Srgb.Get());
+    transforms->Reverse = Transform(engine, transforms->Srgb.Get(), transforms->Display.Get());
+    if (!transforms->Forward || !transforms->Reverse) throw ProfileError(path, "is damaged");
+    return transforms;
+}
+
+TProfileConversion::TProfileConversion(const std::wstring& path) : m_transforms(OpenTransforms(path)), m_path(path) {
+    const TColorEngine& engine = *m_transforms->Engine;
+    const HPROFILE display = m_transforms->Display.Get();
+    m_matrix = MatrixProfileOf(engine, display);
+    const std::optional<std::u16string> description =
+        ReadDescriptionTag(TagBytes(engine, display, IccSignature("desc")));
+    m_description = description ? PathText(std::wstring(description->begin(), description->end()))
+                                : PathText(path.substr(path.find_last_of(L"\\/") + 1));
+    // The probes also show that the engine converts with this profile at all.
+    const std::optional<bool> unchanged = ProbesUnchanged(engine, m_transforms->Forward.Get());
+    if (!unchanged) throw ProfileError(path, "is damaged");
+    m_isSrgb = *unchanged || (m_matrix && m_matrix->DescribesSrgb());
 }
 
 TProfileConversion::~TProfileConversion() = default;

@@ -37,6 +37,8 @@ public:
 
 private:
     struct TTransforms;
+    static std::unique_ptr<TTransforms> OpenTransforms(const std::wstring& path);
+
     std::unique_ptr<TTransforms> m_transforms;
     std::wstring m_path;
     std::string m_description;
