@@ -45,8 +45,8 @@ public:
     // once its file has changed.
     std::vector<std::string> Refresh();
 
-    // The reading of the monitor that holds the screen point; nullptr outside every monitor and
-    // before the first Refresh.
+    // The reading of the monitor that holds the screen point, until the next Refresh; nullptr
+    // outside every monitor and before the first Refresh.
     const TMonitorReading* At(TScreenPoint point) const;
     const std::vector<TMonitorReading>& Monitors() const { return m_monitors; }
 
