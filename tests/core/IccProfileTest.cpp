@@ -1,5 +1,5 @@
 // Reading a display profile's tags and the colour they give a stored value. Tag layouts are
-// those of the ICC specification (ICC.1:2010); a curve's expected values follow from its
+// those of the ICC profile format (ICC.1:2010); a curve's expected values follow from its
 // definition alone; whole profiles (Debian colord-data's) are checked against LittleCMS's
 // transicc, with the command that gave each value beside it.
 #include "core/IccProfile.h"
