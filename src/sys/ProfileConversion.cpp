@@ -37,7 +37,7 @@ std::string ReadProfileFile(const std::wstring& path) {
     std::string bytes;
     const bool found = GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &attributes);
     const std::uint64_t size = static_cast<std::uint64_t>(attributes.nFileSizeHigh) << 32 | attributes.nFileSizeLow;
-    if (found && size > kLargestProfile) throw ProfileError(path, "is too large for a display profile");
+    if (found && size > kLargestProfile) throw ProfileError(path, "is larger than 64 MB");
     if (!found || !ReadFileStart(path, static_cast<std::size_t>(size), bytes)) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) throw ProfileError(path, "was not found");
