@@ -3,6 +3,10 @@
 // before its window shows, so the two floors tell the loader's share from the program's own.
 #include <windows.h>
 
+#ifdef LOAD_PROGRAM_DLLS
+#include "StartupDlls.h"
+#endif
+
 namespace {
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) {
@@ -15,8 +19,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 #ifdef LOAD_PROGRAM_DLLS
-    const wchar_t* dlls[] = {LOAD_PROGRAM_DLLS};
-    for (const wchar_t* name : dlls) LoadLibraryW(name);
+    for (const wchar_t* name : kStartupDlls) LoadLibraryW(name);
 #endif
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = WindowProc;

@@ -17,7 +17,7 @@ fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
 
-targets=(OptionsFileFuzz IntTextFuzz ColorLinesFuzz TemplateFuzz LineSplitterFuzz RecentFileFuzz ColorTextFuzz)
+targets=(OptionsFileFuzz IntTextFuzz ColorLinesFuzz TemplateFuzz LineSplitterFuzz RecentFileFuzz ColorTextFuzz IccProfileFuzz)
 if (($# > 0)); then targets=("$@"); fi
 mkdir -p build/fuzz/artifacts
 for target in "${targets[@]}"; do

@@ -33,19 +33,6 @@ std::string HwbText(TRgb8 rgb) {
            FixedText(hwb.Blackness, 1) + "%)";
 }
 
-std::string OklchText(TRgb8 rgb) {
-    TVector3 lch = ToPolar(RgbToOklab(rgb));
-    // A chroma too small to show leaves the hue without meaning: a grey's is "0".
-    bool hasHue = RoundedUnits(lch[1], 4) != 0;
-    return "oklch(" + FixedText(lch[0] * 100.0, 2) + "% " + FixedText(lch[1], 4) + " " + HueOrNone(hasHue, lch[2], 2) +
-           ")";
-}
-
-std::string LabText(TRgb8 rgb) {
-    TVector3 lab = RgbToLab(rgb);
-    return "lab(" + FixedText(lab[0], 2) + "% " + FixedText(lab[1], 2) + " " + FixedText(lab[2], 2) + ")";
-}
-
 std::string FloatRgbText(TRgb8 rgb) {
     return FixedText(rgb.R / 255.0, 3) + ", " + FixedText(rgb.G / 255.0, 3) + ", " + FixedText(rgb.B / 255.0, 3);
 }
@@ -63,11 +50,23 @@ std::string CssColorText(std::uint32_t Color, TCssFormat Format) {
         case TCssFormat::Hwb:
             return HwbText(rgb);
         case TCssFormat::Oklch:
-            return OklchText(rgb);
+            return CssOklchText(RgbToOklab(rgb));
         case TCssFormat::Lab:
-            return LabText(rgb);
+            return CssLabText(RgbToLab(rgb));
         case TCssFormat::FloatRgb:
             return FloatRgbText(rgb);
     }
     return {};
+}
+
+std::string CssLabText(const TVector3& Lab) {
+    return "lab(" + FixedText(Lab[0], 2) + "% " + FixedText(Lab[1], 2) + " " + FixedText(Lab[2], 2) + ")";
+}
+
+std::string CssOklchText(const TVector3& Oklab) {
+    TVector3 lch = ToPolar(Oklab);
+    // A chroma too small to show leaves the hue without meaning: a grey's is "0".
+    bool hasHue = RoundedUnits(lch[1], 4) != 0;
+    return "oklch(" + FixedText(lch[0] * 100.0, 2) + "% " + FixedText(lch[1], 4) + " " + HueOrNone(hasHue, lch[2], 2) +
+           ")";
 }

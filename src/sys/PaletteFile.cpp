@@ -1,8 +1,7 @@
 #include "sys/PaletteFile.h"
 
-#include <commdlg.h>
-
 #include "core/Error.h"
+#include "sys/CommonDialog.h"
 #include "sys/ExeDirectory.h"
 #include "sys/ReplaceFile.h"
 
@@ -53,8 +52,10 @@ std::optional<TPaletteChoice> AskPalettePath(HWND owner) {
     dialog.lpstrDefExt = defaultExtension.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOREADONLYRETURN | OFN_HIDEREADONLY |
                    OFN_NOCHANGEDIR | OFN_ENABLESIZING;
-    if (!GetSaveFileNameW(&dialog)) {
-        const DWORD error = CommDlgExtendedError();
+    const TCommonDialog* dialogs = CommonDialog();
+    if (!dialogs) throw EError("The Save dialog could not open (comdlg32.dll could not be loaded)");
+    if (!dialogs->GetSaveFileNameW(&dialog)) {
+        const DWORD error = dialogs->CommDlgExtendedError();
         if (error == 0) return std::nullopt;  // cancelled
         throw EError("The Save dialog could not open (common dialog error " + std::to_string(error) + ")");
     }

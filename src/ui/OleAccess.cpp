@@ -2,13 +2,9 @@
 
 #include <optional>
 
-namespace {
-template <typename Function>
-bool Resolve(HMODULE module, const char* name, Function& function) {
-    function = module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
-    return function != nullptr;
-}
+#include "win/Library.h"
 
+namespace {
 // The libraries stay loaded for the rest of the run, as imported ones would.
 std::optional<TOleAccess> Load() {
     HMODULE oleacc = LoadLibraryW(L"oleacc.dll");

@@ -68,6 +68,12 @@ struct FreeGlobalMemory {
 // Global memory from GlobalAlloc, freed unless given up (to the clipboard) with Release.
 using GlobalMemory = OwnedHandle<HGLOBAL, FreeGlobalMemory>;
 
+struct DeleteDeviceContext {
+    void operator()(HDC dc) const { DeleteDC(dc); }
+};
+// A device's context from CreateDC (a monitor's, say), deleted.
+using CreatedDC = OwnedHandle<HDC, DeleteDeviceContext>;
+
 // A window's (or the screen's, with no window) device context from GetDC.
 class WindowDC {
 public:

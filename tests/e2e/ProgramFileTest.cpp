@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Fixture.h"
+#include "StartupDlls.h"
 
 namespace e2e {
 namespace {
@@ -45,21 +46,23 @@ std::vector<std::string> ImportedDlls(const std::vector<char>& file) {
     return names;
 }
 
-TEST(ProgramFile, IsAtMostOneMebibyteAndImportsOnlySystemDlls) {
+// The program's imports are exactly the DLLs the start-up benchmark's floor loads, so the floor
+// keeps up with the program; the DLLs of features used now and then are loaded on first use.
+TEST(ProgramFile, IsAtMostOneMebibyteAndImportsTheStartupDllsOfTheBenchmark) {
     Sandbox sandbox;
     std::optional<std::string> bytes = sandbox.ReadFile(L"tinctora.exe");
     ASSERT_TRUE(bytes.has_value());
     std::vector<char> file(bytes->begin(), bytes->end());
     EXPECT_LE(file.size(), 1024u * 1024u);
 
-    const std::set<std::string> system = {"kernel32.dll", "user32.dll", "gdi32.dll",   "comctl32.dll",
-                                          "shell32.dll",  "shcore.dll", "msimg32.dll", "msvcrt.dll",
-                                          "advapi32.dll", "ole32.dll",  "comdlg32.dll"};
-    std::vector<std::string> dlls = ImportedDlls(file);
-    ASSERT_FALSE(dlls.empty()) << "no import directory found";
-    for (const std::string& dll : dlls) {
-        std::string name = Lower(dll);
-        EXPECT_TRUE(system.count(name) || name.rfind("api-ms-win-", 0) == 0) << "imports " << dll;
+    std::set<std::string> imported;
+    for (const std::string& dll : ImportedDlls(file)) imported.insert(Lower(dll));
+    ASSERT_FALSE(imported.empty()) << "no import directory found";
+    std::set<std::string> benchmarked;
+    for (const wchar_t* dll : kStartupDlls) benchmarked.insert(Lower(Narrow(dll)));
+    EXPECT_EQ(imported, benchmarked) << "bench/StartupDlls.h lists other DLLs than tinctora.exe imports";
+    for (const char* onFirstUse : {"comdlg32.dll", "mscms.dll", "oleacc.dll"}) {
+        EXPECT_EQ(benchmarked.count(onFirstUse), 0u) << onFirstUse << " is loaded at start";
     }
 }
 
