@@ -4,6 +4,7 @@
 
 #include "ui/CommandKeys.h"
 #include "ui/Dpi.h"
+#include "ui/Events.h"
 #include "ui/FlatHint.h"
 #include "ui/Form.h"
 #include "ui/WinControl.h"
@@ -102,7 +103,7 @@ bool TApplication::PreviewKey(MSG& message) {
     auto* form = dynamic_cast<TForm*>(TWinControl::FromHandle(root));
     if (!form || !form->KeyPreview || !form->OnKeyDown) return true;
     WORD key = static_cast<WORD>(message.wParam);
-    if (!RunReportingErrors([&] { form->OnKeyDown(form, key, KeyboardShiftState()); })) return false;
+    if (!RunReportingErrors([&] { RaiseEvent(form->OnKeyDown, form, key, KeyboardShiftState()); })) return false;
     if (key == 0) return false;
     message.wParam = key;
     return true;

@@ -4,6 +4,7 @@
 
 #include "ui/Application.h"
 #include "ui/Dpi.h"
+#include "ui/Events.h"
 #include "win/Handles.h"
 #include "ui/Screen.h"
 
@@ -65,7 +66,7 @@ TForm::~TForm() {
 void TForm::FinishCreation() {
     m_dpi = DpiAtPoint(POINT{Left(), Top()});
     CreateHandle();
-    if (OnCreate) Application.RunReportingErrors([this] { OnCreate(this); });
+    if (OnCreate) Application.RunReportingErrors([this] { RaiseEvent(OnCreate, this); });
 }
 
 void TForm::FillCreateParams(CreateParams& params) {
@@ -103,10 +104,10 @@ void TForm::Close() {
         return;
     }
     bool canClose = true;
-    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    RaiseEvent(OnCloseQuery, this, canClose);
     if (!canClose) return;
     TCloseAction action = Application.MainForm() == this ? TCloseAction::caFree : TCloseAction::caHide;
-    if (OnClose) OnClose(this, action);
+    RaiseEvent(OnClose, this, action);
     if (action == TCloseAction::caNone) return;
     if (Application.MainForm() == this) Application.Terminate();
     else Hide();
