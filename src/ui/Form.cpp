@@ -57,10 +57,18 @@ TForm::TForm(TComponent* owner, std::string name) : TWinControl(owner, std::move
     if (!Application.MainForm()) Application.SetMainForm(this);
 }
 
+// A form held by a TFormOwner has no window left here; any other (a plain TForm, with no members
+// of a derived form to outlive) loses it now.
 TForm::~TForm() {
     DestroyHandle();
     if (Application.MainForm() == this) Application.SetMainForm(nullptr);
     Application.UpdateOwnerVisibility();
+}
+
+void TFormDeleter::operator()(TForm* form) const {
+    if (!form) return;
+    form->DestroyHandle();
+    delete form;
 }
 
 void TForm::FinishCreation() {
