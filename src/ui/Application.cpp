@@ -30,6 +30,14 @@ std::wstring Widen(const std::string& text) {
 TApplication::TApplication() : m_hints(std::make_unique<THintController>()) {}
 TApplication::~TApplication() = default;
 
+int TApplication::Execute(const std::function<TFormOwner<TForm>()>& start) {
+    bool ended = RunReportingErrors([&] {
+        TFormOwner<TForm> mainForm = start();
+        if (mainForm) Run();
+    });
+    return ended ? 0 : 1;
+}
+
 void TApplication::Initialize() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_HOTKEY_CLASS};
     InitCommonControlsEx(&controls);

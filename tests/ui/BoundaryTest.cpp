@@ -1,13 +1,15 @@
 // Exceptions at the program's boundaries: a screen reader's call gets E_FAIL and the program goes
-// on.
+// on; one that escapes start-up is shown as a message and the program ends with an error code.
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "support/ComOwner.h"
 #include "ui/AccessibleTree.h"
+#include "ui/Application.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
@@ -37,6 +39,62 @@ ComPointer<IAccessible> ObjectOf(HWND window) {
                                reinterpret_cast<void**>(object.Out()));
     return object;
 }
+
+// What a message box of this thread said, read and closed from inside its own message loop.
+struct ShownMessage {
+    int Count = 0;
+    std::string Title;
+    std::string Text;
+    bool OverAFailedWindow = false;  // the window of a form whose creation failed was still there
+};
+ShownMessage g_shown;
+
+// The window of the last form whose creation failed.
+HWND g_failedWindow = nullptr;
+
+std::string WindowText(HWND window) {
+    char text[1024] = {};
+    GetWindowTextA(window, text, static_cast<int>(sizeof text));
+    return text;
+}
+
+void CALLBACK AnswerMessageBox(HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM) -> BOOL {
+            char className[16] = {};
+            GetClassNameA(window, className, static_cast<int>(sizeof className));
+            if (std::string(className) != "#32770" || !IsWindowVisible(window)) return TRUE;
+            ++g_shown.Count;
+            g_shown.Title = WindowText(window);
+            g_shown.OverAFailedWindow = g_failedWindow && IsWindow(g_failedWindow);
+            // The message is the static control with the longest text (the other holds the icon).
+            EnumChildWindows(
+                window,
+                [](HWND child, LPARAM) -> BOOL {
+                    char childClass[16] = {};
+                    GetClassNameA(child, childClass, static_cast<int>(sizeof childClass));
+                    std::string text = WindowText(child);
+                    if (lstrcmpiA(childClass, "Static") == 0 && text.size() > g_shown.Text.size()) g_shown.Text = text;
+                    return TRUE;
+                },
+                0);
+            PostMessageW(window, WM_COMMAND, IDOK, 0);
+            return FALSE;
+        },
+        0);
+}
+
+// A form whose creation fails after its window was made, as a layout that throws would.
+class TFailingForm : public TForm {
+public:
+    explicit TFailingForm(const std::function<void()>& fail) : TForm(nullptr, "FailingForm") {
+        SetClientSize(40, 40);
+        CreateHandle();
+        g_failedWindow = Handle();
+        fail();
+    }
+};
 
 }  // namespace
 
@@ -94,5 +152,37 @@ TEST(AccessibleBoundaryTest, AValueThatThrowsAnswersEFailAndTheObjectGoesOnAnswe
         text = nullptr;
         EXPECT_EQ(object->get_accValue(ChildId(c.child), &text), S_OK);
         EXPECT_EQ(TakeText(text), c.value);
+    }
+}
+
+TEST(StartUpTest, AStartThatThrowsIsShownAndEndsWithAnErrorCode) {
+    struct Case {
+        const char* what;
+        std::function<TFormOwner<TForm>()> start;
+        int exitCode;
+        const char* message;  // nullptr: none shown
+    };
+    const Case cases[] = {
+        {"a form whose creation fails",
+         [] { return MakeForm<TFailingForm>([] { throw std::runtime_error("The layout has no row for lblNone"); }); },
+         1, "The layout has no row for lblNone."},
+        {"a failure of no standard type", [] { return MakeForm<TFailingForm>([] { throw 42; }); }, 1,
+         "An unexpected error occurred."},
+        {"a start that makes no form, as a second start does", [] { return TFormOwner<TForm>(); }, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_shown = {};
+        g_failedWindow = nullptr;
+        UINT_PTR timer = SetTimer(nullptr, 0, 20, AnswerMessageBox);
+        int exitCode = Application.Execute(c.start);
+        KillTimer(nullptr, timer);
+        EXPECT_EQ(exitCode, c.exitCode);
+        EXPECT_EQ(g_shown.Count, c.message ? 1 : 0);
+        if (c.message) {
+            EXPECT_EQ(g_shown.Title, Application.Title());
+            EXPECT_EQ(g_shown.Text, c.message);
+        }
+        EXPECT_FALSE(g_shown.OverAFailedWindow) << "the message stood over the failed form's window";
     }
 }
