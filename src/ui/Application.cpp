@@ -7,6 +7,7 @@
 #include "ui/Events.h"
 #include "ui/FlatHint.h"
 #include "ui/Form.h"
+#include "ui/WideText.h"
 #include "ui/WinControl.h"
 
 TApplication Application;
@@ -16,13 +17,6 @@ constexpr wchar_t kOwnerClass[] = L"TinctoraApplication";
 constexpr size_t kLongestMessage = 1000;
 constexpr size_t kMessageHead = 400;
 constexpr size_t kMessageTail = 200;
-
-std::wstring Widen(const std::string& text) {
-    int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
 }  // namespace
 
 // The hint controller exists from the start, so that a form made before Initialize can set the
@@ -59,7 +53,7 @@ void TApplication::Initialize() {
     // that carries the taskbar button.
     int x = GetSystemMetrics(SM_CXSCREEN) / 2;
     int y = GetSystemMetrics(SM_CYSCREEN) / 2;
-    m_handle = CreateWindowExW(0, kOwnerClass, Widen(m_title).c_str(),
+    m_handle = CreateWindowExW(0, kOwnerClass, WideText(m_title).c_str(),
                                WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
                                nullptr, nullptr, instance, nullptr);
 }

@@ -5,6 +5,7 @@
 #include "ui/Application.h"
 #include "ui/Dpi.h"
 #include "ui/Events.h"
+#include "ui/WideText.h"
 #include "win/Handles.h"
 #include "ui/Screen.h"
 
@@ -80,7 +81,7 @@ void TForm::FinishCreation() {
 void TForm::FillCreateParams(CreateParams& params) {
     params.Style = WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     params.ExStyle = WS_EX_CONTROLPARENT;
-    params.Caption.assign(Caption.begin(), Caption.end());
+    params.Caption = WideText(Caption);
 }
 
 RECT TForm::WindowRectInParent() const { return RECT{Left(), Top(), Left() + Scale(Width()), Top() + Scale(Height())}; }

@@ -1,8 +1,10 @@
-// A form's window at its end: the last messages it sends as its owner lets it go.
+// A form's window from its making to its end: its caption, and the last messages it sends as its
+// owner lets it go.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "ui/Edit.h"
 #include "ui/Form.h"
@@ -57,4 +59,21 @@ TEST(FormOwnerTest, AFormsWindowGoesWhileTheWholeFormStillExists) {
         EXPECT_TRUE(g_heard.Destroy) << "the form's own HandleMessage never heard its window go";
         EXPECT_TRUE(g_heard.MemberWindow) << "the form's members went before its window";
     }
+}
+
+// A caption outside ASCII shows the letters SetWindowTextA would show for the same bytes, each
+// byte read in the code page rather than taken as a character number of its own.
+TEST(FormCaptionTest, ACaptionReadsAsTheSameTextSetThroughTheCodePage) {
+    const std::string caption = "Farbw\xE4hler \x80 12\xB0";  // "Farbwähler € 12°" in Windows-1252
+    TForm form(nullptr, "CaptionForm");
+    form.Caption = caption;
+    form.CreateHandle();
+    HWND plain = CreateWindowExA(0, "STATIC", caption.c_str(), 0, 0, 0, 10, 10, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(plain, nullptr);
+    wchar_t shown[64] = {}, expected[64] = {};
+    GetWindowTextW(form.Handle(), shown, 64);
+    GetWindowTextW(plain, expected, 64);
+    DestroyWindow(plain);
+    EXPECT_EQ(std::wstring(shown), std::wstring(expected));
 }
