@@ -12,7 +12,7 @@ void TMainForm::SetUpAccessibility() {
     cboList.SetAccessibleName(lblColorName.Caption());
 
     lblBox.SetAccessibleRole(TAccessibleRole::Graphic);
-    lblBox.SetAccessibleName("Colour");
+    lblBox.SetAccessibleName("Color");
     lblBox.SetAccessibleValue([this] {
         TColorCode code;
         GetColorCode(lblBox.Color(), code);

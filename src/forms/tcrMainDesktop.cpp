@@ -47,10 +47,11 @@ LRESULT TMainForm::HandleHotKey(LPARAM lParam) {
 void TMainForm::ShowDialog(const std::function<std::unique_ptr<TForm>()>& create) {
     // The keys are released while a dialog is open, so they cannot act behind it, and are
     // registered again afterwards with whatever the dialog stored. The dialog is destroyed as
-    // soon as it closes.
+    // soon as it closes, its window first.
     UnregisterHotKeys();
     ScopeExit registerAgain([this] { RegisterHotKeys(); });
-    create()->ShowModal();
+    TFormOwner<TForm> dialog = create();
+    dialog->ShowModal();
 }
 
 void TMainForm::btnOptClick(TObject*) {

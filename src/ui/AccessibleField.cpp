@@ -37,130 +37,143 @@ HRESULT TAccessibleField::QueryInterface(REFIID iid, void** object) {
 }
 
 HRESULT TAccessibleField::get_accName(VARIANT child, BSTR* name) {
-    if (!m_standard) return CO_E_OBJNOTCONNECTED;
-    LONG id = 0;
-    if (SUCCEEDED(ChildIdOf(child, id)) && id == CHILDID_SELF) {
-        const TWinControl* named = TWinControl::FromHandle(m_namedBy);
-        if (named && !named->AccessibleName().empty()) return ReturnText(named->AccessibleName(), name);
-    }
-    return m_standard->get_accName(child, name);
+    return Guarded([&] {
+        if (!m_standard) return CO_E_OBJNOTCONNECTED;
+        LONG id = 0;
+        if (SUCCEEDED(ChildIdOf(child, id)) && id == CHILDID_SELF) {
+            const TWinControl* named = TWinControl::FromHandle(m_namedBy);
+            if (named && !named->AccessibleName().empty()) return ReturnText(named->AccessibleName(), name);
+        }
+        return m_standard->get_accName(child, name);
+    });
 }
 
 HRESULT TAccessibleField::get_accRole(VARIANT child, VARIANT* role) {
-    if (!m_standard) return CO_E_OBJNOTCONNECTED;
-    HRESULT result = m_standard->get_accRole(child, role);
-    LONG id = 0;
-    if (SUCCEEDED(result) && role->vt == VT_I4 && role->lVal == ROLE_SYSTEM_CLIENT && SUCCEEDED(ChildIdOf(child, id)) &&
-        id == CHILDID_SELF) {
-        if (LONG known = RoleOfClass(m_window)) role->lVal = known;
-    }
-    return result;
+    return Guarded([&] {
+        if (!m_standard) return CO_E_OBJNOTCONNECTED;
+        HRESULT result = m_standard->get_accRole(child, role);
+        LONG id = 0;
+        if (SUCCEEDED(result) && role->vt == VT_I4 && role->lVal == ROLE_SYSTEM_CLIENT &&
+            SUCCEEDED(ChildIdOf(child, id)) && id == CHILDID_SELF) {
+            if (LONG known = RoleOfClass(m_window)) role->lVal = known;
+        }
+        return result;
+    });
 }
 
 HRESULT TAccessibleField::get_accValue(VARIANT child, BSTR* value) {
-    if (!m_standard) return CO_E_OBJNOTCONNECTED;
-    HRESULT result = m_standard->get_accValue(child, value);
-    LONG id = 0;
-    // Where the system's object has no value for the control (Wine's for the hot-key control),
-    // the control gives its own.
-    if (FAILED(result) || !value || (*value && **value) || FAILED(ChildIdOf(child, id)) || id != CHILDID_SELF) {
-        return result;
-    }
-    const TWinControl* control = TWinControl::FromHandle(m_window);
-    std::string own = control ? control->AccessibleValue() : std::string();
-    if (own.empty()) return result;
-    if (*value) OleAccess()->SysFreeString(*value);
-    return ReturnText(own, value);
+    return Guarded([&] {
+        if (!m_standard) return CO_E_OBJNOTCONNECTED;
+        HRESULT result = m_standard->get_accValue(child, value);
+        LONG id = 0;
+        // Where the system's object has no value for the control (Wine's for the hot-key control),
+        // the control gives its own.
+        if (FAILED(result) || !value || (*value && **value) || FAILED(ChildIdOf(child, id)) || id != CHILDID_SELF) {
+            return result;
+        }
+        const TWinControl* control = TWinControl::FromHandle(m_window);
+        std::string own = control ? control->AccessibleValue() : std::string();
+        if (own.empty()) return result;
+        if (*value) OleAccess()->SysFreeString(*value);
+        return ReturnText(own, value);
+    });
 }
 
 // Everything else is the system's object's answer as it is.
 
 HRESULT TAccessibleField::GetTypeInfoCount(UINT* count) {
-    return m_standard ? m_standard->GetTypeInfoCount(count) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->GetTypeInfoCount(count) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) {
-    return m_standard ? m_standard->GetTypeInfo(index, locale, info) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->GetTypeInfo(index, locale, info) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) {
-    return m_standard ? m_standard->GetIDsOfNames(iid, names, count, locale, ids) : CO_E_OBJNOTCONNECTED;
+    return Guarded(
+        [&] { return m_standard ? m_standard->GetIDsOfNames(iid, names, count, locale, ids) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* parameters,
                                  VARIANT* result, EXCEPINFO* exception, UINT* argumentError) {
-    return m_standard ? m_standard->Invoke(id, iid, locale, flags, parameters, result, exception, argumentError)
-                      : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] {
+        return m_standard ? m_standard->Invoke(id, iid, locale, flags, parameters, result, exception, argumentError)
+                          : CO_E_OBJNOTCONNECTED;
+    });
 }
 
 HRESULT TAccessibleField::get_accParent(IDispatch** parent) {
-    return m_standard ? m_standard->get_accParent(parent) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->get_accParent(parent) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::get_accChildCount(LONG* count) {
-    return m_standard ? m_standard->get_accChildCount(count) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->get_accChildCount(count) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::get_accChild(VARIANT child, IDispatch** object) {
-    return m_standard ? m_standard->get_accChild(child, object) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->get_accChild(child, object) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::get_accDescription(VARIANT child, BSTR* description) {
-    return m_standard ? m_standard->get_accDescription(child, description) : CO_E_OBJNOTCONNECTED;
+    return Guarded(
+        [&] { return m_standard ? m_standard->get_accDescription(child, description) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::get_accState(VARIANT child, VARIANT* state) {
-    return m_standard ? m_standard->get_accState(child, state) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->get_accState(child, state) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::get_accHelp(VARIANT child, BSTR* help) {
-    return m_standard ? m_standard->get_accHelp(child, help) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->get_accHelp(child, help) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) {
-    return m_standard ? m_standard->get_accHelpTopic(file, child, topic) : CO_E_OBJNOTCONNECTED;
+    return Guarded(
+        [&] { return m_standard ? m_standard->get_accHelpTopic(file, child, topic) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
-    return m_standard ? m_standard->get_accKeyboardShortcut(child, shortcut) : CO_E_OBJNOTCONNECTED;
+    return Guarded(
+        [&] { return m_standard ? m_standard->get_accKeyboardShortcut(child, shortcut) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::get_accFocus(VARIANT* child) {
-    return m_standard ? m_standard->get_accFocus(child) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->get_accFocus(child) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::get_accSelection(VARIANT* children) {
-    return m_standard ? m_standard->get_accSelection(children) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->get_accSelection(children) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::get_accDefaultAction(VARIANT child, BSTR* action) {
-    return m_standard ? m_standard->get_accDefaultAction(child, action) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->get_accDefaultAction(child, action) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::accSelect(LONG flags, VARIANT child) {
-    return m_standard ? m_standard->accSelect(flags, child) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->accSelect(flags, child) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) {
-    return m_standard ? m_standard->accLocation(left, top, width, height, child) : CO_E_OBJNOTCONNECTED;
+    return Guarded(
+        [&] { return m_standard ? m_standard->accLocation(left, top, width, height, child) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::accNavigate(LONG direction, VARIANT start, VARIANT* end) {
-    return m_standard ? m_standard->accNavigate(direction, start, end) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->accNavigate(direction, start, end) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::accHitTest(LONG left, LONG top, VARIANT* child) {
-    return m_standard ? m_standard->accHitTest(left, top, child) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->accHitTest(left, top, child) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::accDoDefaultAction(VARIANT child) {
-    return m_standard ? m_standard->accDoDefaultAction(child) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->accDoDefaultAction(child) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::put_accName(VARIANT child, BSTR name) {
-    return m_standard ? m_standard->put_accName(child, name) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->put_accName(child, name) : CO_E_OBJNOTCONNECTED; });
 }
 
 HRESULT TAccessibleField::put_accValue(VARIANT child, BSTR value) {
-    return m_standard ? m_standard->put_accValue(child, value) : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] { return m_standard ? m_standard->put_accValue(child, value) : CO_E_OBJNOTCONNECTED; });
 }

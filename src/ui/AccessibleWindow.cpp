@@ -83,101 +83,125 @@ HRESULT TAccessibleWindow::Find(const VARIANT& child, TTarget& target) const {
 }
 
 HRESULT TAccessibleWindow::get_accName(VARIANT child, BSTR* name) {
-    TTarget target;
-    if (HRESULT result = Find(child, target); FAILED(result)) return result;
-    if (target.Object) return target.Object->get_accName(SelfChild(), name);
-    return ReturnText(target.Control->AccessibleName(), name);
+    return Guarded([&] {
+        TTarget target;
+        if (HRESULT result = Find(child, target); FAILED(result)) return result;
+        if (target.Object) return target.Object->get_accName(SelfChild(), name);
+        return ReturnText(target.Control->AccessibleName(), name);
+    });
 }
 
 HRESULT TAccessibleWindow::get_accValue(VARIANT child, BSTR* value) {
-    TTarget target;
-    if (HRESULT result = Find(child, target); FAILED(result)) return result;
-    if (target.Object) return target.Object->get_accValue(SelfChild(), value);
-    return ReturnText(target.Control->AccessibleValue(), value);
+    return Guarded([&] {
+        TTarget target;
+        if (HRESULT result = Find(child, target); FAILED(result)) return result;
+        if (target.Object) return target.Object->get_accValue(SelfChild(), value);
+        return ReturnText(target.Control->AccessibleValue(), value);
+    });
 }
 
 HRESULT TAccessibleWindow::get_accDescription(VARIANT child, BSTR* description) {
-    TTarget target;
-    if (HRESULT result = Find(child, target); FAILED(result)) return result;
-    if (target.Object) return target.Object->get_accDescription(SelfChild(), description);
-    return ReturnText({}, description);
+    return Guarded([&] {
+        TTarget target;
+        if (HRESULT result = Find(child, target); FAILED(result)) return result;
+        if (target.Object) return target.Object->get_accDescription(SelfChild(), description);
+        return ReturnText({}, description);
+    });
 }
 
 HRESULT TAccessibleWindow::get_accRole(VARIANT child, VARIANT* role) {
-    TTarget target;
-    if (HRESULT result = Find(child, target); FAILED(result)) return result;
-    if (target.Object) return target.Object->get_accRole(SelfChild(), role);
-    return ReturnNumber(SystemRole(target.Control->AccessibleRole()), role);
+    return Guarded([&] {
+        TTarget target;
+        if (HRESULT result = Find(child, target); FAILED(result)) return result;
+        if (target.Object) return target.Object->get_accRole(SelfChild(), role);
+        return ReturnNumber(SystemRole(target.Control->AccessibleRole()), role);
+    });
 }
 
 HRESULT TAccessibleWindow::get_accState(VARIANT child, VARIANT* state) {
-    TTarget target;
-    if (HRESULT result = Find(child, target); FAILED(result)) return result;
-    if (target.Object) return target.Object->get_accState(SelfChild(), state);
-    return ReturnNumber(static_cast<LONG>(target.Control->AccessibleState()), state);
+    return Guarded([&] {
+        TTarget target;
+        if (HRESULT result = Find(child, target); FAILED(result)) return result;
+        if (target.Object) return target.Object->get_accState(SelfChild(), state);
+        return ReturnNumber(static_cast<LONG>(target.Control->AccessibleState()), state);
+    });
 }
 
 HRESULT TAccessibleWindow::get_accHelp(VARIANT child, BSTR* help) {
-    TTarget target;
-    if (HRESULT result = Find(child, target); FAILED(result)) return result;
-    if (target.Object) return target.Object->get_accHelp(SelfChild(), help);
-    return ReturnText({}, help);
+    return Guarded([&] {
+        TTarget target;
+        if (HRESULT result = Find(child, target); FAILED(result)) return result;
+        if (target.Object) return target.Object->get_accHelp(SelfChild(), help);
+        return ReturnText({}, help);
+    });
 }
 
 HRESULT TAccessibleWindow::get_accHelpTopic(BSTR* file, VARIANT, LONG* topic) {
-    if (file) *file = nullptr;
-    if (topic) *topic = -1;
-    return Window() ? S_FALSE : CO_E_OBJNOTCONNECTED;
+    return Guarded([&] {
+        if (file) *file = nullptr;
+        if (topic) *topic = -1;
+        return Window() ? S_FALSE : CO_E_OBJNOTCONNECTED;
+    });
 }
 
 HRESULT TAccessibleWindow::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
-    TTarget target;
-    if (HRESULT result = Find(child, target); FAILED(result)) return result;
-    if (target.Object) return target.Object->get_accKeyboardShortcut(SelfChild(), shortcut);
-    return ReturnText({}, shortcut);
+    return Guarded([&] {
+        TTarget target;
+        if (HRESULT result = Find(child, target); FAILED(result)) return result;
+        if (target.Object) return target.Object->get_accKeyboardShortcut(SelfChild(), shortcut);
+        return ReturnText({}, shortcut);
+    });
 }
 
 HRESULT TAccessibleWindow::get_accDefaultAction(VARIANT child, BSTR* action) {
-    TTarget target;
-    if (HRESULT result = Find(child, target); FAILED(result)) return result;
-    if (target.Object) return target.Object->get_accDefaultAction(SelfChild(), action);
-    const char* name = target.Control->AccessibleAction();
-    return ReturnText(name ? name : "", action);
+    return Guarded([&] {
+        TTarget target;
+        if (HRESULT result = Find(child, target); FAILED(result)) return result;
+        if (target.Object) return target.Object->get_accDefaultAction(SelfChild(), action);
+        const char* name = target.Control->AccessibleAction();
+        return ReturnText(name ? name : "", action);
+    });
 }
 
 HRESULT TAccessibleWindow::accDoDefaultAction(VARIANT child) {
-    TTarget target;
-    if (HRESULT result = Find(child, target); FAILED(result)) return result;
-    if (target.Object) return target.Object->accDoDefaultAction(SelfChild());
-    if (!target.Control->AccessibleAction()) return DISP_E_MEMBERNOTFOUND;
-    // As for a click: a control that takes no input, or is not shown, does nothing.
-    if (target.Control->AccessibleState() & (STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE)) return E_FAIL;
-    // Posted: the action may open a modal dialog, which must not run inside the client's call.
-    return PostMessageW(m_window, kAccessibleActionMessage, static_cast<WPARAM>(target.Id), 0) ? S_OK : E_FAIL;
+    return Guarded([&] {
+        TTarget target;
+        if (HRESULT result = Find(child, target); FAILED(result)) return result;
+        if (target.Object) return target.Object->accDoDefaultAction(SelfChild());
+        if (!target.Control->AccessibleAction()) return DISP_E_MEMBERNOTFOUND;
+        // As for a click: a control that takes no input, or is not shown, does nothing.
+        if (target.Control->AccessibleState() & (STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE)) return E_FAIL;
+        // Posted: the action may open a modal dialog, which must not run inside the client's call.
+        return PostMessageW(m_window, kAccessibleActionMessage, static_cast<WPARAM>(target.Id), 0) ? S_OK : E_FAIL;
+    });
 }
 
 HRESULT TAccessibleWindow::accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) {
-    if (!left || !top || !width || !height) return E_POINTER;
-    TTarget target;
-    if (HRESULT result = Find(child, target); FAILED(result)) return result;
-    if (target.Object) return target.Object->accLocation(left, top, width, height, SelfChild());
-    RECT rect = AccessibleScreenRect(*target.Control);
-    *left = rect.left;
-    *top = rect.top;
-    *width = rect.right - rect.left;
-    *height = rect.bottom - rect.top;
-    return S_OK;
+    return Guarded([&] {
+        if (!left || !top || !width || !height) return E_POINTER;
+        TTarget target;
+        if (HRESULT result = Find(child, target); FAILED(result)) return result;
+        if (target.Object) return target.Object->accLocation(left, top, width, height, SelfChild());
+        RECT rect = AccessibleScreenRect(*target.Control);
+        *left = rect.left;
+        *top = rect.top;
+        *width = rect.right - rect.left;
+        *height = rect.bottom - rect.top;
+        return S_OK;
+    });
 }
 
 HRESULT TAccessibleWindow::accSelect(LONG flags, VARIANT child) {
-    TTarget target;
-    if (HRESULT result = Find(child, target); FAILED(result)) return result;
-    if (target.Object) return target.Object->accSelect(flags, SelfChild());
-    // Only a window can take the keyboard focus; windowless controls never do.
-    auto* window = target.Id == CHILDID_SELF ? static_cast<TWinControl*>(target.Control) : nullptr;
-    if (flags != SELFLAG_TAKEFOCUS || !window || !window->TabStop) return DISP_E_MEMBERNOTFOUND;
-    window->SetFocus();
-    return S_OK;
+    return Guarded([&] {
+        TTarget target;
+        if (HRESULT result = Find(child, target); FAILED(result)) return result;
+        if (target.Object) return target.Object->accSelect(flags, SelfChild());
+        // Only a window can take the keyboard focus; windowless controls never do.
+        auto* window = target.Id == CHILDID_SELF ? static_cast<TWinControl*>(target.Control) : nullptr;
+        if (flags != SELFLAG_TAKEFOCUS || !window || !window->TabStop) return DISP_E_MEMBERNOTFOUND;
+        window->SetFocus();
+        return S_OK;
+    });
 }
 
 HRESULT TAccessibleWindow::put_accName(VARIANT, BSTR) { return DISP_E_MEMBERNOTFOUND; }

@@ -4,8 +4,10 @@
 
 #include "ui/CommandKeys.h"
 #include "ui/Dpi.h"
+#include "ui/Events.h"
 #include "ui/FlatHint.h"
 #include "ui/Form.h"
+#include "ui/WideText.h"
 #include "ui/WinControl.h"
 
 TApplication Application;
@@ -15,19 +17,20 @@ constexpr wchar_t kOwnerClass[] = L"TinctoraApplication";
 constexpr size_t kLongestMessage = 1000;
 constexpr size_t kMessageHead = 400;
 constexpr size_t kMessageTail = 200;
-
-std::wstring Widen(const std::string& text) {
-    int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
 }  // namespace
 
 // The hint controller exists from the start, so that a form made before Initialize can set the
 // look of hints; its window is made when the first hint is due.
 TApplication::TApplication() : m_hints(std::make_unique<THintController>()) {}
 TApplication::~TApplication() = default;
+
+int TApplication::Execute(const std::function<TFormOwner<TForm>()>& start) {
+    bool ended = RunReportingErrors([&] {
+        TFormOwner<TForm> mainForm = start();
+        if (mainForm) Run();
+    });
+    return ended ? 0 : 1;
+}
 
 void TApplication::Initialize() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_HOTKEY_CLASS};
@@ -50,7 +53,7 @@ void TApplication::Initialize() {
     // that carries the taskbar button.
     int x = GetSystemMetrics(SM_CXSCREEN) / 2;
     int y = GetSystemMetrics(SM_CYSCREEN) / 2;
-    m_handle = CreateWindowExW(0, kOwnerClass, Widen(m_title).c_str(),
+    m_handle = CreateWindowExW(0, kOwnerClass, WideText(m_title).c_str(),
                                WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
                                nullptr, nullptr, instance, nullptr);
 }
@@ -102,7 +105,7 @@ bool TApplication::PreviewKey(MSG& message) {
     auto* form = dynamic_cast<TForm*>(TWinControl::FromHandle(root));
     if (!form || !form->KeyPreview || !form->OnKeyDown) return true;
     WORD key = static_cast<WORD>(message.wParam);
-    if (!RunReportingErrors([&] { form->OnKeyDown(form, key, KeyboardShiftState()); })) return false;
+    if (!RunReportingErrors([&] { RaiseEvent(form->OnKeyDown, form, key, KeyboardShiftState()); })) return false;
     if (key == 0) return false;
     message.wParam = key;
     return true;

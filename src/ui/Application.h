@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ui/FontCache.h"
+#include "ui/Form.h"
 #include "win/Handles.h"
 
-class TForm;
 class TControl;
 class THintController;
 class TFlatHint;
@@ -22,6 +22,12 @@ public:
     TApplication();
     ~TApplication();
 
+    // The program from its start to its end, as WinMain runs it: `start` makes the main form (or
+    // none, for a start that is to end at once), the loop runs until the program ends, and the
+    // form is deleted. An exception that escapes where no window procedure stands in its way (a
+    // start-up step, a form's constructor and its layout) is shown by the default error display.
+    // Returns the exit code: 1 after such an error, else 0.
+    int Execute(const std::function<TFormOwner<TForm>()>& start);
     void Initialize();
     const std::string& Title() const { return m_title; }
     void SetTitle(const std::string& title);

@@ -1,6 +1,7 @@
 #include "ui/CommandKeys.h"
 
 #include "ui/Application.h"
+#include "ui/Events.h"
 #include "ui/Form.h"
 
 namespace {
@@ -45,8 +46,7 @@ bool RunCommandKey(const MSG& message) {
         return false;
     }
     if (message.wParam != VK_F1) g_releaseToSwallow = message.wParam;
-    // The handler may open a menu or a dialog, or close the form: it runs on a copy.
-    TNotifyEvent run = *handler;
-    Application.RunReportingErrors([&] { run(form); });
+    // The handler may open a menu or a dialog, or close the form.
+    Application.RunReportingErrors([&] { RaiseEvent(*handler, form); });
     return true;
 }

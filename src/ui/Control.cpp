@@ -3,6 +3,7 @@
 #include "ui/AccessibleTree.h"
 #include "ui/Application.h"
 #include "ui/Dpi.h"
+#include "ui/Events.h"
 #include "ui/Form.h"
 #include "ui/Layout.h"
 #include "ui/WinControl.h"
@@ -82,24 +83,18 @@ void TControl::SetEnabled(bool enabled) {
     if (!IsWindowed()) NotifyAccessible(*this, EVENT_OBJECT_STATECHANGE);
 }
 
-void TControl::Click() {
-    if (OnClick) OnClick(this);
-}
+void TControl::Click() { RaiseEvent(OnClick, this); }
 
-void TControl::DblClick() {
-    if (OnDblClick) OnDblClick(this);
-}
+void TControl::DblClick() { RaiseEvent(OnDblClick, this); }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+    RaiseEvent(OnMouseDown, this, button, shift, x, y);
 }
 
-void TControl::MouseMove(TShiftState shift, int x, int y) {
-    if (OnMouseMove) OnMouseMove(this, shift, x, y);
-}
+void TControl::MouseMove(TShiftState shift, int x, int y) { RaiseEvent(OnMouseMove, this, shift, x, y); }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+    RaiseEvent(OnMouseUp, this, button, shift, x, y);
 }
 
 void TControl::Paint(HDC, const RECT&) {}

@@ -74,7 +74,8 @@ public:
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
 
-    // Runs whatever OnClick holds now, exactly as a click with the mouse does.
+    // Runs whatever OnClick holds now, exactly as a click with the mouse does. Every event runs a
+    // copy of its handler (RaiseEvent, Events.h), so a handler may replace itself.
     virtual void Click();
     virtual void DblClick();
     // A left press and release over the control; a click for most controls.

@@ -4,6 +4,8 @@
 
 #include "ui/Application.h"
 #include "ui/Dpi.h"
+#include "ui/Events.h"
+#include "ui/WideText.h"
 #include "win/Handles.h"
 #include "ui/Screen.h"
 
@@ -56,22 +58,30 @@ TForm::TForm(TComponent* owner, std::string name) : TWinControl(owner, std::move
     if (!Application.MainForm()) Application.SetMainForm(this);
 }
 
+// A form held by a TFormOwner has no window left here; any other (a plain TForm, with no members
+// of a derived form to outlive) loses it now.
 TForm::~TForm() {
     DestroyHandle();
     if (Application.MainForm() == this) Application.SetMainForm(nullptr);
     Application.UpdateOwnerVisibility();
 }
 
+void TFormDeleter::operator()(TForm* form) const {
+    if (!form) return;
+    form->DestroyHandle();
+    delete form;
+}
+
 void TForm::FinishCreation() {
     m_dpi = DpiAtPoint(POINT{Left(), Top()});
     CreateHandle();
-    if (OnCreate) Application.RunReportingErrors([this] { OnCreate(this); });
+    if (OnCreate) Application.RunReportingErrors([this] { RaiseEvent(OnCreate, this); });
 }
 
 void TForm::FillCreateParams(CreateParams& params) {
     params.Style = WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     params.ExStyle = WS_EX_CONTROLPARENT;
-    params.Caption.assign(Caption.begin(), Caption.end());
+    params.Caption = WideText(Caption);
 }
 
 RECT TForm::WindowRectInParent() const { return RECT{Left(), Top(), Left() + Scale(Width()), Top() + Scale(Height())}; }
@@ -102,10 +112,10 @@ void TForm::Close() {
         return;
     }
     bool canClose = true;
-    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    RaiseEvent(OnCloseQuery, this, canClose);
     if (!canClose) return;
     TCloseAction action = Application.MainForm() == this ? TCloseAction::caFree : TCloseAction::caHide;
-    if (OnClose) OnClose(this, action);
+    RaiseEvent(OnClose, this, action);
     if (action == TCloseAction::caNone) return;
     if (Application.MainForm() == this) Application.Terminate();
     else Hide();

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <utility>
+
 #include "ui/WinControl.h"
 
 enum class TWindowState { wsNormal, wsMaximized };
@@ -78,3 +81,25 @@ private:
     int m_modalResult = mrNone;
     bool m_modal = false;
 };
+
+// Deletes a form after destroying its window. Destroying a window sends its last messages (the
+// focus leaving, each child window going, WM_DESTROY), which reach the form's HandleMessage and
+// its handlers, and those may use any member of the derived form. ~TForm comes too late for
+// them: the derived form's members are gone by then. So the program holds each form in a
+// TFormOwner, and every window goes while its whole form still exists. (A derived form could
+// destroy its window in its own destructor instead, but every form would have to remember to;
+// the owner does it once for all of them.)
+struct TFormDeleter {
+    TFormDeleter() = default;
+    // A form handed over in a std::unique_ptr comes under the same rule.
+    template <typename Form>
+    TFormDeleter(const std::default_delete<Form>&) {}
+    void operator()(TForm* form) const;
+};
+template <typename Form>
+using TFormOwner = std::unique_ptr<Form, TFormDeleter>;
+
+template <typename Form, typename... Args>
+TFormOwner<Form> MakeForm(Args&&... args) {
+    return TFormOwner<Form>(new Form(std::forward<Args>(args)...));
+}

@@ -1,5 +1,6 @@
 #include "ui/PopupMenu.h"
 
+#include "ui/Events.h"
 #include "win/Handles.h"
 
 namespace {
@@ -107,7 +108,7 @@ void TPopupMenu::Popup(POINT screenPoint, HWND owner) const {
     menu.Reset();
     if (chosen < 1 || chosen > built.Commands.size()) return;
     const TMenuCommand& command = *built.Commands[chosen - 1];
-    if (command.Enabled && command.OnClick) command.OnClick();
+    if (command.Enabled) RaiseEvent(command.OnClick);
 }
 
 void TPopupMenu::PopupAtFocus(HWND owner, POINT fallback) const {

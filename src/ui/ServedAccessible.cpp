@@ -1,6 +1,7 @@
 #include "ui/ServedAccessible.h"
 
 #include "ui/OleAccess.h"
+#include "ui/WideText.h"
 
 ULONG TServedAccessible::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&m_references)); }
 
@@ -26,11 +27,9 @@ HRESULT ReturnText(const std::string& text, BSTR* result) {
     if (text.empty()) return S_FALSE;
     const TOleAccess* ole = OleAccess();
     if (!ole) return E_FAIL;
-    int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    *result = ole->SysAllocStringLen(nullptr, static_cast<UINT>(length));
-    if (!*result) return E_OUTOFMEMORY;
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), *result, length);
-    return S_OK;
+    std::wstring wide = WideText(text);
+    *result = ole->SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    return *result ? S_OK : E_OUTOFMEMORY;
 }
 
 VARIANT SelfChild() {

@@ -61,6 +61,19 @@ private:
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override;                                        \
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
+// Answers an IAccessible call by running `body`: an exception that escapes it (a form's name or
+// value, a failed allocation) becomes E_FAIL, as none may cross into the client that called, a
+// screen reader or the system's own code. Every method that runs any code answers through it;
+// one that only returns a constant needs none.
+template <typename Body>
+HRESULT Guarded(Body&& body) noexcept {
+    try {
+        return body();
+    } catch (...) {
+        return E_FAIL;
+    }
+}
+
 // The object served for one of our windows (made at the first request), with a reference for the
 // caller; empty when the window has none.
 ComPtr<IAccessible> ServedObjectOf(TWinControl& control);

@@ -6,6 +6,7 @@
 
 #include "ui/AccessibleServer.h"
 #include "ui/Application.h"
+#include "ui/Events.h"
 
 LRESULT TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -91,13 +92,13 @@ bool TWinControl::PassKeyToHandlers(UINT message, WPARAM& wParam) {
     if (message == WM_CHAR) {
         if (!OnKeyPress) return true;
         char key = static_cast<char>(wParam);
-        OnKeyPress(this, key);
+        RaiseEvent(OnKeyPress, this, key);
         wParam = static_cast<unsigned char>(key);
         return key != 0;
     }
     if (!OnKeyDown) return true;
     WORD key = static_cast<WORD>(wParam);
-    OnKeyDown(this, key, KeyboardShiftState());
+    RaiseEvent(OnKeyDown, this, key, KeyboardShiftState());
     wParam = key;
     return key != 0;
 }

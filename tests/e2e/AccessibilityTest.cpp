@@ -64,7 +64,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameARoleAndItsState) {
                                              {"TCR", kText, "read-only"},
                                              {"Need Help? Please Click here!", kButton, ""},
                                              {"Have a rest.", kButton, ""},
-                                             {"Colour", ROLE_SYSTEM_GRAPHIC, "read-only"},
+                                             {"Color", ROLE_SYSTEM_GRAPHIC, "read-only"},
                                              {"Zoom:", kText, "read-only"},
                                              {"Magnifier", ROLE_SYSTEM_GRAPHIC, "read-only"},
                                              {"R", kButton, ""},
@@ -103,7 +103,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameARoleAndItsState) {
     EXPECT_EQ(object.Name(), "TCR");
     EXPECT_EQ(object.Role(), ROLE_SYSTEM_CLIENT);
     EXPECT_EQ(TreeLines(object), TreeLines(picker));
-    EXPECT_EQ(object.ChildNamed("Colour").Value(), "#1074C0");
+    EXPECT_EQ(object.ChildNamed("Color").Value(), "#1074C0");
     EXPECT_EQ(object.ChildNamed("Magnifier").Value(), "3");
     EXPECT_EQ(object.ChildNamed("Start").DefaultAction(), "Press");
 
@@ -185,8 +185,8 @@ TEST_F(AccessibilityTest, StartRunByItsDefaultActionPicksAndTheColourCanBeRead) 
         EXPECT_EQ(picker.ChildNamed(kFieldNames[i], kField).Value(), codes[i]) << kFieldNames[i];
         announced.emplace_back(kFieldNames[i], codes[i]);
     }
-    EXPECT_EQ(picker.ChildNamed("Colour").Value(), codes[6]);
-    announced.emplace_back("Colour", codes[6]);
+    EXPECT_EQ(picker.ChildNamed("Color").Value(), codes[6]);
+    announced.emplace_back("Color", codes[6]);
     auto wasAnnounced = [&](const std::pair<std::string, std::string>& nameAndValue) {
         return std::any_of(events.Events().begin(), events.Events().end(), [&](const ReceivedEvent& e) {
             return e.Event == EVENT_OBJECT_VALUECHANGE && e.Name == nameAndValue.first &&
