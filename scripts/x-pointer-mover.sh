@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Moves the X server's pointer and presses its buttons for the e2e tests, as a mouse would. The
+# Moves the X server's pointer, presses its buttons and types for the e2e tests, as a person would. The
 # test driver (a Wine program) writes one line a request to the FIFO; this loop carries it out
 # with xdotool and then writes the request's number n to the answer file:
 #   x y n                               move the pointer
 #   click x y button n                  move it and click a button
+#   keys name... n                      press and release keys (X key names) with no delay
 #   settled window x y width height n   wait (ten seconds at most) until the X window has this
 #                                       place and size, as a window manager may set it late
 # Wine's own pointer moves from another program are warps that the X server may refuse (see
@@ -19,6 +20,10 @@ while true; do
       click)
         xdotool mousemove "${request[1]}" "${request[2]}" click "${request[3]}" >/dev/null 2>&1
         n="${request[4]}"
+        ;;
+      keys)
+        n="${request[-1]}"
+        xdotool key --delay 0 "${request[@]:1:${#request[@]}-2}" >/dev/null 2>&1
         ;;
       settled)
         want="${request[2]},${request[3]} ${request[4]}x${request[5]}"

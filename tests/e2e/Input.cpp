@@ -103,6 +103,12 @@ bool ScreenClick(POINT screenPoint, bool left) {
                           (left ? "1" : "3"));
 }
 
+bool ScreenKeys(const std::vector<std::string>& names) {
+    std::string request = "keys";
+    for (const std::string& name : names) request += " " + name;
+    return AskPointerLoop(request);
+}
+
 void WaitForScreenWindow(HWND window) {
     // Wine keeps the X window of a top-level window in this property.
     auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropW(window, L"__wine_x11_whole_window"));

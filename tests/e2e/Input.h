@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -18,6 +20,10 @@ void Click(POINT screenPoint, bool left = true);
 // pointer on the screen (Wine's hold for a full-screen window, a window manager's), which a click
 // sent through the system's input queue passes by. False where no X server takes part (Windows).
 bool ScreenClick(POINT screenPoint, bool left = true);
+// Keys typed through the X server, by their X names ("F6", "Return"), as fast as it takes them:
+// they reach the program as a person's keyboard's do, with the window manager between. False
+// where no X server takes part.
+bool ScreenKeys(const std::vector<std::string>& names);
 // Waits (ten seconds at most) until the X server shows a window where the system has put it: a
 // window manager places and sizes a window a moment after the program asked. Nothing to wait for
 // where no X server takes part.

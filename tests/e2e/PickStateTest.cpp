@@ -5,6 +5,7 @@
 // faster than the window can follow.
 #include <windows.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -204,26 +205,29 @@ class PickStateBurstTest : public PickStateTest, public ::testing::WithParamInte
 TEST_P(PickStateBurstTest, ABurstOfKeysFasterThanTheWindowCanFollowLeavesThemAgreeing) {
     ASSERT_NO_FATAL_FAILURE(LaunchPicker());
     // Start, a few keys, fifteen hot keys, a mix of every key a pick knows, then forty hot keys
-    // each followed by an arrow, all queued at once: thirty-six starts and stops, ending stopped.
-    std::vector<WORD> keys = {VK_F6, VK_RIGHT, VK_RIGHT, VK_DOWN};
-    keys.insert(keys.end(), 15, VK_F6);
-    const WORD mix[] = {VK_F6,     VK_ESCAPE, VK_F6, VK_RETURN, VK_F6, VK_RIGHT, VK_RETURN,
-                        VK_ESCAPE, VK_F6,     VK_F6, VK_F6,     VK_UP, VK_UP,    VK_ESCAPE};
-    keys.insert(keys.end(), std::begin(mix), std::end(mix));
+    // each followed by an arrow, all at once: thirty-one starts and stops, ending stopped. Typed
+    // through the X server, as a person's keys come, where there is one.
+    std::vector<std::string> keys = {"F6", "Right", "Right", "Down"};
+    keys.insert(keys.end(), 15, "F6");
+    for (const char* key :
+         {"F6", "Escape", "F6", "Return", "F6", "Right", "Return", "Escape", "F6", "F6", "F6", "Up", "Up", "Escape"})
+        keys.push_back(key);
     for (int i = 0; i < 40; ++i) {
-        keys.push_back(VK_F6);
-        keys.push_back(VK_RIGHT);
+        keys.push_back("F6");
+        keys.push_back("Right");
     }
+    const std::map<std::string, WORD> virtualKeys = {{"F6", VK_F6}, {"Right", VK_RIGHT},   {"Down", VK_DOWN},
+                                                     {"Up", VK_UP}, {"Escape", VK_ESCAPE}, {"Return", VK_RETURN}};
     std::vector<INPUT> inputs;
-    for (WORD key : keys) {
-        inputs.push_back(KeyInput(key, false));
-        inputs.push_back(KeyInput(key, true));
+    for (const std::string& key : keys) {
+        inputs.push_back(KeyInput(virtualKeys.at(key), false));
+        inputs.push_back(KeyInput(virtualKeys.at(key), true));
     }
     for (int round = GetParam() * kBurstsPerTest; round < (GetParam() + 1) * kBurstsPerTest; ++round) {
         SCOPED_TRACE("burst " + std::to_string(round + 1) +
                      (UnderWindowManager() ? " under " + WindowManagerName() : ""));
         ASSERT_NO_FATAL_FAILURE(FocusPicker());
-        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        if (!ScreenKeys(keys)) SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
         // Whichever keys the system delivered, the pick ends where its window and caption say.
         // Each start copies the whole screen: the burst takes a while on a busy machine.
         ASSERT_NO_FATAL_FAILURE(Barrier(60000ms));
