@@ -1,9 +1,12 @@
 // Every window in fixed states, compared pixel by pixel with the reference pictures of the
 // display's DPI: the picker showing a colour, picking over a fixed pattern at zoom 1 and 20, a
-// hint, the Options dialog and the About box.
+// hint, the command menu's recent colours, the Options dialog and the About box.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "TestPattern.h"
 #include "VisualTest.h"
@@ -84,6 +87,60 @@ TEST_F(ReferenceImageTest, PickingOverAPatternAtZoomOneAndTwenty) {
         form->btnStartStop.Click();
         MovePointer(kRestingPoint);
     }
+}
+
+// The menu's windows of this thread that are showing.
+std::vector<HWND> OpenMenus() {
+    std::vector<HWND> menus;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            wchar_t name[16] = {};
+            GetClassNameW(window, name, 16);
+            if (IsWindowVisible(window) && std::wstring(name) == L"#32768")
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&menus));
+    return menus;
+}
+
+// A menu is modal: the picture is judged from a timer, inside the menu's own message loop, once
+// the submenu shows, and the menu is closed after.
+struct MenuJudgement {
+    std::optional<::testing::AssertionResult> Verdict;
+    bool Judging = false;
+};
+MenuJudgement g_menuJudgement;
+
+void CALLBACK JudgeOpenMenu(HWND, UINT, UINT_PTR, DWORD) {
+    if (g_menuJudgement.Judging || g_menuJudgement.Verdict) return;
+    std::vector<HWND> menus = OpenMenus();
+    if (menus.size() < 2) return;
+    g_menuJudgement.Judging = true;
+    RECT both{};
+    for (HWND menu : menus) {
+        RECT rect = WindowRect(menu);
+        UnionRect(&both, &both, &rect);
+    }
+    g_menuJudgement.Verdict = LooksLikeReference("menu-recent", both);
+    g_menuJudgement.Judging = false;
+    EndMenu();
+}
+
+// Every caption is drawn whole in its measured width, and the highlighted swatch shows its own
+// colour (white, the newest), not an inverted one.
+TEST_F(ReferenceImageTest, TheRecentColorsMenuWithItsNewestSwatchHighlighted) {
+    auto form = ShowPicker();
+    for (std::uint32_t color : {0x202020u, 0x0D77E6u, 0xFFFFFFu}) form->RecentColors.Add(color);
+    g_menuJudgement = MenuJudgement{};
+    // Its underlined letter opens the submenu with its first item highlighted.
+    PostMessageW(form->Handle(), WM_CHAR, 'r', 0);
+    UINT_PTR timer = SetTimer(nullptr, 0, 100, JudgeOpenMenu);
+    form->FormContextPopup(form.get());
+    KillTimer(nullptr, timer);
+    ASSERT_TRUE(g_menuJudgement.Verdict.has_value()) << "the submenu of recent colours did not open";
+    EXPECT_TRUE(*g_menuJudgement.Verdict);
 }
 
 TEST_F(ReferenceImageTest, TheOptionsDialog) {
