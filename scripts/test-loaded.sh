@@ -5,9 +5,11 @@
 # or a start, or when the system did something the test had to work around, so a green run that
 # leaned on a second try is visible too.
 #
-# Usage: scripts/test-loaded.sh [--load | --half-loaded] N [ctest arguments...]
-#   --load         keep both cores busy (stress-ng --cpu <cores>) during every run
-#   --half-loaded  the same during every second run (runs 2, 4, ...)
+# Usage: scripts/test-loaded.sh [--window-manager] [--load | --half-loaded] N [ctest arguments...]
+#   --window-manager  run under openbox in a prefix with Wine's default window management, as the
+#                     test command's second e2e run does (give -L e2e for that run's tests)
+#   --load            keep both cores busy (stress-ng --cpu <cores>) during every run
+#   --half-loaded     the same during every second run (runs 2, 4, ...)
 #   ctest arguments, e.g. -R 'HotKeyTest|CopyTest', choose a part of the suite.
 # Each run's whole log is kept in build/windows/loaded-runs/run-<n>.log, and CTest's log with every
 # test's output, passed or failed, in run-<n>.tests.log.
@@ -16,11 +18,18 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
 load=none
-case "${1:-}" in
-  --load) load=all; shift ;;
-  --half-loaded) load=half; shift ;;
-esac
-runs="${1:?usage: scripts/test-loaded.sh [--load | --half-loaded] N [ctest arguments...]}"
+desktop=()
+prefix="$root/build/windows/wineprefix"
+managed=N
+while true; do
+  case "${1:-}" in
+    --load) load=all; shift ;;
+    --half-loaded) load=half; shift ;;
+    --window-manager) desktop=(--window-manager); prefix="$root/build/windows/wineprefix-desktop"; managed=Y; shift ;;
+    *) break ;;
+  esac
+done
+runs="${1:?usage: scripts/test-loaded.sh [--window-manager] [--load | --half-loaded] N [ctest arguments...]}"
 shift
 
 scripts/setup.sh || exit 1
@@ -28,7 +37,7 @@ cmake --preset windows >/dev/null
 mkdir -p build/windows
 cmake --build --preset windows -j "$(nproc)" >build/windows/loaded-build.log 2>&1 ||
   { tail -n 40 build/windows/loaded-build.log; echo "the Windows build failed"; exit 1; }
-source scripts/wine-env.sh "$root/build/windows/wineprefix" N
+source scripts/wine-env.sh "$prefix" "$managed"
 ensure_wine_prefix
 
 logs="$root/build/windows/loaded-runs"
@@ -66,7 +75,7 @@ for ((run = 1; run <= runs; ++run)); do
   log="$logs/run-$run.log"
   rm -f build/windows/Testing/Temporary/LastTest.log  # no earlier run's log stands in for this one's
   started=$(date +%s)
-  setsid xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "$root/build/windows" "$@" >"$log" 2>&1 &
+  setsid xvfb-run -a -s "-screen 0 1280x1024x24" scripts/ctest-under-wine.sh "${desktop[@]}" "$root/build/windows" "$@" >"$log" 2>&1 &
   suite=$!
   wait "$suite"
   status=$?
