@@ -3,8 +3,8 @@
 
 #include "ui/WinControl.h"
 
-// The system's hot-key control, holding a shortcut word. Combinations without a modifier and
-// with Shift alone are refused as the user types them.
+// The system's hot-key control, holding a shortcut word. A key without a modifier is taken as it
+// is; Shift alone is not kept as a modifier, so Shift and a key give the key alone.
 class THotKey : public TWinControl {
 public:
     THotKey(TComponent* owner, std::string name);
