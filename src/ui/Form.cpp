@@ -192,14 +192,11 @@ void TForm::SetWindowState(TWindowState state) {
         return;
     }
     if (state == TWindowState::wsMaximized) {
-        // Sized over the desktop before it is maximized: under Wine only a window manager sizes a
-        // window that is maximized already, and without one the window would keep its size.
-        CoverDesktop(Handle());
         ShowWindow(Handle(), SW_MAXIMIZE);
         CoverDesktop(Handle());
     } else if (IsZoomed(Handle())) {
         ShowWindow(Handle(), SW_RESTORE);
-        // Restored to the size it had before it was sized over the desktop: its designed one.
+        // Restored at its designed size, whatever it was stretched to before it was maximized.
         RECT now{};
         GetWindowRect(Handle(), &now);
         if (now.right - now.left != Scale(Width()) || now.bottom - now.top != Scale(Height()))
