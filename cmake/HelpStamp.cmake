@@ -7,6 +7,8 @@
 #
 #   cmake -DHELP_DIR=<data/help> -DSTAMP=<data/help.chm.stamp> -DMODE=write|check -P HelpStamp.cmake
 
+cmake_minimum_required(VERSION 3.20)
+
 file(GLOB sources RELATIVE "${HELP_DIR}" "${HELP_DIR}/*")
 list(SORT sources)
 set(listing "")
@@ -14,11 +16,21 @@ foreach(name IN LISTS sources)
   file(SHA256 "${HELP_DIR}/${name}" hash)
   string(APPEND listing "${hash}  ${name}\n")
 endforeach()
+# The pages carry the version (see HelpPage.cmake), so a new version needs a new help.chm too.
+include("${CMAKE_CURRENT_LIST_DIR}/DisplayName.cmake")
+string(APPEND listing "${TINCTORA_DISPLAY_NAME}\n")
 string(SHA256 fingerprint "${listing}")
 
 if(MODE STREQUAL "write")
   file(WRITE "${STAMP}" "${fingerprint}\n")
 elseif(MODE STREQUAL "check")
+  # The version is put into the pages from CMakeLists.txt; one written by hand would go stale.
+  foreach(name IN LISTS sources)
+    file(STRINGS "${HELP_DIR}/${name}" by_hand REGEX "Tinctora [0-9]")
+    if(by_hand)
+      message(FATAL_ERROR "${name} writes the version by hand (${by_hand}): write @TINCTORA_DISPLAY_NAME@")
+    endif()
+  endforeach()
   if(NOT EXISTS "${STAMP}")
     message(FATAL_ERROR "${STAMP} is missing: run scripts/make-help.sh")
   endif()

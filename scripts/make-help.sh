@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Compiles the user manual data/help/*.htm into data/help.chm with chmcmd (Free Pascal's CHM
+# Compiles the user manual data/help/*.htm (with the version from CMakeLists.txt put in, see
+# cmake/HelpPage.cmake) into data/help.chm with chmcmd (Free Pascal's CHM
 # compiler, Debian package fp-utils) and records the sources' fingerprint beside it. Run it after
 # editing the help pages and commit both files; the build ships the committed help.chm, so that
 # every build of a commit gives the same bytes.
@@ -11,7 +12,9 @@ if ! command -v chmcmd >/dev/null; then
 fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp "$root"/data/help/* "$work"/
+for page in "$root"/data/help/*; do
+  cmake -DIN="$page" -DOUT="$work/$(basename "$page")" -P "$root/cmake/HelpPage.cmake"
+done
 (cd "$work" && chmcmd help.hhp >/dev/null)
 if [[ ! -s "$work/help.chm" ]]; then
   echo "make-help: chmcmd wrote no help.chm" >&2
