@@ -80,7 +80,7 @@ protected:
     // program in front, so that keys pressed next reach it. Attempts are further apart than a
     // double-click.
     bool FocusOn(POINT screenPoint) {
-        HWND control = app->ChildAt(screenPoint);
+        HWND control = nullptr;
         auto focused = [&] {
             GUITHREADINFO info{};
             info.cbSize = sizeof info;
@@ -89,6 +89,10 @@ protected:
                    info.hwndFocus == control;
         };
         for (int attempt = 0; attempt < 5; ++attempt) {
+            // The control is looked for again each time: the window may have been put back in
+            // place since the last attempt.
+            control = app->ChildAt(screenPoint);
+            app->WaitUntilInPlace();
             Click(screenPoint);
             if (WaitUntil(focused, 1000ms)) return true;
         }
@@ -111,6 +115,7 @@ protected:
 
     // Ends picking with a left click and waits until the picker panel is back in place.
     void StopPickingAt(POINT screenPoint) {
+        app->WaitUntilInPlace();
         Click(screenPoint);
         ASSERT_TRUE(WaitUntil([&] { return !Picking(); }))
             << "the pick did not end; under the point " << screenPoint.x << "," << screenPoint.y << " lies \""

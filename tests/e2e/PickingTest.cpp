@@ -38,7 +38,10 @@ TEST_F(PickingTest, TheFieldsTheSwatchAndTheMagnifierFollowThePixelUnderThePoint
     Launch();
     RECT before = app->WindowRect();
     StartPicking();
-    EXPECT_EQ(Fields(), std::vector<std::string>(10, "")) << "Start empties the fields";
+    // Under a window manager the window may still be moved back and forth for a moment while
+    // the manager catches up with it (the program puts it back), so the fields are waited for.
+    EXPECT_TRUE(WaitUntil([&] { return Fields() == std::vector<std::string>(10, ""); }))
+        << "Start does not empty the fields: " << ::testing::PrintToString(Fields());
     for (POINT at : {POINT{10, 10}, POINT{150, 73}, POINT{290, 290}, POINT{0, 200}}) {
         SCOPED_TRACE(::testing::Message() << "pattern pixel " << at.x << "," << at.y);
         PickAt(at.x, at.y);
@@ -189,6 +192,9 @@ TEST_F(PickingTest, OnABusyMachineEveryOnePixelMoveEndsWithThePixelUnderThePoint
     PatternWindow pattern(kPatternRect, LineColor);
     Launch();
     StartPicking();
+    // A pick shown first: by then the program has answered the moves that came after Start, and a
+    // click on the code field lands on the panel, not on a window still being put in place.
+    PickAt(150, 150, LineColor);
     ASSERT_TRUE(FocusOn(Panel(layout::kFields[6].Centre))) << "the code field did not take the keyboard focus";
     PickAt(150, 150, LineColor);
     BusyCores busy;

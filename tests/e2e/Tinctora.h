@@ -42,6 +42,11 @@ public:
     // The text of the child window under a point of the client panel.
     std::string TextAt(int panelX, int panelY) const;
     HWND ChildAt(POINT screenPoint) const;
+    // Waits, while the window is maximized, until it covers the whole desktop again. Under a
+    // window manager Wine may apply the manager's late report of an earlier place of the window
+    // after a maximize; the program puts the window back at once, and a look at the panel waits
+    // for that rather than read whatever lay at the point for that moment.
+    void WaitUntilInPlace() const;
 
     // A dialog or message box of this process with the given title, once it appears.
     HWND WaitForWindow(const std::string& title, std::chrono::milliseconds deadline = 10000ms) const;

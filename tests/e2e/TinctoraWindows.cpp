@@ -21,7 +21,20 @@ POINT Tinctora::ClientToScreenPoint(int x, int y) const {
     return POINT{m_normalOrigin.x + x, m_normalOrigin.y + y};
 }
 
-HWND Tinctora::ChildAt(POINT screenPoint) const { return InnermostChildAt(m_window, screenPoint); }
+HWND Tinctora::ChildAt(POINT screenPoint) const {
+    WaitUntilInPlace();
+    return InnermostChildAt(m_window, screenPoint);
+}
+
+void Tinctora::WaitUntilInPlace() const {
+    const RECT desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                      GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                      GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    WaitUntil([&] {
+        RECT window = WindowRect();
+        return !IsZoomed(m_window) || EqualRect(&window, &desktop);
+    });
+}
 
 std::string Tinctora::TextAt(int panelX, int panelY) const { return WindowText(ChildAt(PanelPoint(panelX, panelY))); }
 
