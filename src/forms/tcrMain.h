@@ -39,6 +39,11 @@ class TMainForm : public TModelForm {
 public:
     TMainForm();
 
+    // The command menu as it stands now: the commands of the buttons and images, the notations,
+    // the contrast, the recent colours and the sample size. The manual's lists of it are checked
+    // against it.
+    TPopupMenu CommandMenu();
+
     TImage imgHelp{this, "imgHelp"};
     TImage imgMin{this, "imgMin"};
     TShape shpZoomFrame{this, "shpZoomFrame"};
@@ -147,9 +152,6 @@ private:
     void AnnounceColor();
     // Records the colour the codes show as shown, when they show one.
     void RememberShownColor();
-    // The commands of the buttons and images, the notations, the contrast, the recent colours
-    // and the sample size.
-    TPopupMenu CommandMenu();
     TMenuCommand RecentColorsMenu();
     TMenuCommand SampleSizeMenu();
     // tcr-recent.ini: the recent colours and the sample size, read at creation, written at close.
