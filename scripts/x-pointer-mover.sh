@@ -7,6 +7,8 @@
 #   keys name... n                      press and release keys (X key names) with no delay
 #   settled window x y width height n   wait (ten seconds at most) until the X window has this
 #                                       place and size, as a window manager may set it late
+#   managed window n                    wait (ten seconds at most) until a window manager has taken
+#                                       the X window in: it has set the window's state and frame
 # Wine's own pointer moves from another program are warps that the X server may refuse (see
 # tests/e2e/Input.cpp); a move made here is never refused. A click made here reaches the program
 # through the X server, with the holds on the pointer that a person's click meets.
@@ -34,6 +36,14 @@ while true; do
           sleep 0.1
         done
         n="${request[6]}"
+        ;;
+      managed)
+        for _ in $(seq 100); do
+          props="$(xprop -id "${request[1]}" WM_STATE _NET_FRAME_EXTENTS 2>/dev/null)"
+          [[ "$props" == *"window state: Normal"* && "$props" == *"_NET_FRAME_EXTENTS(CARDINAL) ="* ]] && break
+          sleep 0.1
+        done
+        n="${request[2]}"
         ;;
       *)
         xdotool mousemove "${request[0]}" "${request[1]}" >/dev/null 2>&1

@@ -46,6 +46,7 @@ protected:
                                           ? "; it shows the message \"" +
                                                 Tinctora::MessageBoxText(app->WaitForMessageBox(0ms)) + "\""
                                           : std::string());
+        WaitForWindowManager(app->Window());
     }
 
     POINT Panel(POINT designed) const { return app->PanelPoint(designed.x, designed.y); }

@@ -1,6 +1,8 @@
 #include "Input.h"
 
+#include "ProcessWindows.h"
 #include "Wait.h"
+#include "WindowManager.h"
 
 #include <initializer_list>
 #include <string>
@@ -117,6 +119,17 @@ void WaitForScreenWindow(HWND window) {
     AskPointerLoop("settled " + std::to_string(xWindow) + " " + std::to_string(rect.left) + " " +
                    std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) + " " +
                    std::to_string(rect.bottom - rect.top));
+}
+
+void WaitForWindowManager(HWND window) {
+    auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropW(window, L"__wine_x11_whole_window"));
+    if (!UnderWindowManager() || !xWindow) return;
+    AskPointerLoop("managed " + std::to_string(xWindow));
+    // Two round trips through the program's queue: it reads the X events that came before the
+    // first, at the latest when it next waits for messages, which is before it takes the second.
+    ReturnedToMessageLoop(window);
+    ReturnedToMessageLoop(window);
+    WaitForScreenWindow(window);
 }
 
 void DoubleClick(POINT screenPoint) {

@@ -28,6 +28,12 @@ bool ScreenKeys(const std::vector<std::string>& names);
 // window manager places and sizes a window a moment after the program asked. Nothing to wait for
 // where no X server takes part.
 void WaitForScreenWindow(HWND window);
+// Waits until a window manager has taken a newly shown window in and the program has read what
+// the manager told it then. The manager answers the program's first placing of the window while
+// it takes the window in; read after a maximize that followed at once, that answer would move the
+// maximized window back to its first place for a moment. Nothing to wait for without a window
+// manager.
+void WaitForWindowManager(HWND window);
 void DoubleClick(POINT screenPoint);
 void KeyPress(WORD virtualKey, bool ctrl = false, bool shift = false, bool alt = false);
 // One key going down or up as a keyboard sends it: with its scan code, and marked extended for

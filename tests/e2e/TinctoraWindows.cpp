@@ -13,6 +13,7 @@ RECT Tinctora::WindowRect() const {
 
 POINT Tinctora::ClientToScreenPoint(int x, int y) const {
     // In picking mode the picker panel stays where the window was before it was maximized.
+    WaitUntilInPlace();
     if (!IsZoomed(m_window)) {
         POINT origin{0, 0};
         ClientToScreen(m_window, &origin);
@@ -28,8 +29,8 @@ HWND Tinctora::ChildAt(POINT screenPoint) const {
 
 void Tinctora::WaitUntilInPlace() const {
     const RECT desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                      GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                      GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+                       GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                       GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
     WaitUntil([&] {
         RECT window = WindowRect();
         return !IsZoomed(m_window) || EqualRect(&window, &desktop);
