@@ -4,6 +4,8 @@
 // that is no colour gives its message and changes nothing.
 #include <windows.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -102,6 +104,28 @@ protected:
             if (text.empty() || std::abs(std::atoi(text.c_str()) - channels[i]) > 1) return false;
         }
         return true;
+    }
+
+    // Opens the command menu from the keyboard and returns it as the screen shows it, read once two
+    // readings agree; closes it after.
+    std::vector<COLORREF> CommandMenuPicture(SIZE& size) {
+        std::vector<COLORREF> picture;
+        Focus(FieldPoint(6));
+        if (::testing::Test::HasFatalFailure()) return picture;
+        KeyPress(VK_APPS);
+        EXPECT_TRUE(WaitUntil([&] { return Menus().size() == 1; })) << "the menu key opened no menu";
+        if (Menus().size() != 1) return picture;
+        RECT area;
+        GetWindowRect(Menus()[0], &area);
+        size = SIZE{area.right - area.left, area.bottom - area.top};
+        EXPECT_TRUE(WaitUntil([&] {
+            std::vector<COLORREF> before = picture;
+            picture = ScreenArea(area);
+            return !picture.empty() && picture == before;
+        })) << "the menu did not come to rest";
+        KeyPress(VK_ESCAPE);
+        EXPECT_TRUE(WaitUntil([&] { return Menus().empty(); })) << "Escape left the menu open";
+        return picture;
     }
 
     std::vector<std::string> CloseAndReadRecent() {
@@ -226,18 +250,29 @@ TEST_F(PasteTest, ATextThatIsNoColourGivesItsMessageAndChangesNothing) {
     EXPECT_EQ(BoxMessage().rfind("'rgb(1 2)' is not a color: expected ", 0), 0u);
     ExpectShows(kBlue);
 
-    // With no text on the clipboard the item is unavailable (its key chooses nothing) and Ctrl+V
+    // Paste Color is written in black while the clipboard holds text and greyed while it holds
+    // none: the rows of the menu that change hold black ink before and none after. Ctrl+V then
     // does nothing.
+    SIZE withText{}, withoutText{};
+    const std::vector<COLORREF> before = CommandMenuPicture(withText);
     ASSERT_NO_FATAL_FAILURE(EmptyTheClipboard());
-    ASSERT_NO_FATAL_FAILURE(Focus(FieldPoint(6)));
-    KeyPress(VK_APPS);
-    ASSERT_TRUE(WaitUntil([&] { return Menus().size() == 1; })) << "the menu key opened no menu";
-    KeyPress('P');
-    // An item that can be chosen would close the menu.
-    EXPECT_FALSE(WaitUntil([&] { return Menus().empty(); }, 1000ms)) << "Paste Color was chosen";
-    KeyPress(VK_ESCAPE);
-    ASSERT_TRUE(WaitUntil([&] { return Menus().empty(); }));
-    ASSERT_NO_FATAL_FAILURE(ExpectNoMessage("Paste Color with no text on the clipboard"));
+    const std::vector<COLORREF> after = CommandMenuPicture(withoutText);
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(before.size(), after.size()) << "the menu changed its size";
+    auto black = [](COLORREF pixel) { return GetRValue(pixel) < 48 && GetGValue(pixel) < 48 && GetBValue(pixel) < 48; };
+    int changedRows = 0;
+    bool blackBefore = false, blackAfter = false;
+    for (size_t top = 0; top < before.size(); top += static_cast<size_t>(withText.cx)) {
+        const auto rowBefore = before.begin() + static_cast<std::ptrdiff_t>(top);
+        const auto rowAfter = after.begin() + static_cast<std::ptrdiff_t>(top);
+        if (std::equal(rowBefore, rowBefore + withText.cx, rowAfter)) continue;
+        ++changedRows;
+        blackBefore = blackBefore || std::any_of(rowBefore, rowBefore + withText.cx, black);
+        blackAfter = blackAfter || std::any_of(rowAfter, rowAfter + withText.cx, black);
+    }
+    EXPECT_GT(changedRows, 0) << "the menu looks the same with no text on the clipboard";
+    EXPECT_TRUE(blackBefore) << "Paste Color was not written in black while the clipboard held text";
+    EXPECT_FALSE(blackAfter) << "Paste Color is written in black with no text on the clipboard";
     ASSERT_NO_FATAL_FAILURE(Focus(FieldPoint(6)));
     KeyPress('V', true);
     ASSERT_NO_FATAL_FAILURE(ExpectNoMessage("Ctrl+V with no text on the clipboard"));
