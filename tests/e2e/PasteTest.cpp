@@ -250,6 +250,16 @@ TEST_F(PasteTest, ATextThatIsNoColourGivesItsMessageAndChangesNothing) {
     EXPECT_EQ(BoxMessage().rfind("'rgb(1 2)' is not a color: expected ", 0), 0u);
     ExpectShows(kBlue);
 
+    // A clipboard that another program holds open cannot be read: the message, and no change.
+    {
+        ClipboardHolder holder;
+        ASSERT_TRUE(holder.Holding());
+        ASSERT_NO_FATAL_FAILURE(Focus(FieldPoint(6)));
+        KeyPress('V', true);
+        EXPECT_EQ(BoxMessage(), "Cannot open clipboard.");
+    }
+    ExpectShows(kBlue);
+
     // Paste Color is written in black while the clipboard holds text and greyed while it holds
     // none: the rows of the menu that change hold black ink before and none after. Ctrl+V then
     // does nothing.
