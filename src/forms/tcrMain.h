@@ -119,6 +119,9 @@ public:
     void ShowChosenColor(std::uint32_t Color);
     // Asks where to save the recent colours as a palette and saves them there.
     void SaveRecentColors();
+    // Reads the clipboard's text as a colour and shows it as choosing a named colour does; a text
+    // that is no colour gives its message and changes nothing.
+    void PasteColor();
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -154,6 +157,11 @@ private:
     void RememberShownColor();
     TMenuCommand RecentColorsMenu();
     TMenuCommand SampleSizeMenu();
+    // Paste Color, unavailable while the clipboard holds no text.
+    TMenuCommand PasteColorCommand();
+    // Ctrl+V anywhere in the picker but the zoom field pastes a colour; true when it did (Key is
+    // then 0).
+    bool PasteKeyDown(WORD& Key, TShiftState Shift);
     // tcr-recent.ini: the recent colours and the sample size, read at creation, written at close.
     void ReadRecentSettings();
     void WriteRecentSettings();

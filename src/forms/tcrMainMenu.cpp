@@ -43,6 +43,7 @@ TPopupMenu TMainForm::CommandMenu() {
         {"&" + btnStartStop.Caption(), [this] { btnStartStop.Click(); }},
         {"&" + btnCopy.Caption(), [this] { btnCopy.Click(); }},
         std::move(copyAs),
+        PasteColorCommand(),
         std::move(contrast),
         RecentColorsMenu(),
         SampleSizeMenu(),

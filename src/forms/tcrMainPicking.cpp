@@ -107,6 +107,8 @@ void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
 }
 
 void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
+    // Ctrl+V pastes a colour, picking or not (tcrMainPaste.cpp).
+    if (PasteKeyDown(Key, Shift)) return;
     // While picking, the arrow keys move the pointer by one physical pixel (ten with Shift), so a
     // one-pixel line can be hit exactly, and the capture step runs for the new place as for a
     // mouse move. Up and Down still step the zoom while its field has the focus.

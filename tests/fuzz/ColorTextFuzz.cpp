@@ -61,9 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
 
     FuzzCheck(SameColour(ReadColorText(CaseSwapped(text)), reading), "letter case changes nothing");
-    // Only one closing ";" is left aside.
+    // Only one closing ";" is left aside; the dressed text is four characters longer and must stay
+    // within the limit.
     const std::size_t last = text.find_last_not_of(" \t\n\r\f\v");
-    if (Size + 3 <= kColorTextLimit && (last == std::string_view::npos || text[last] != ';')) {
+    if (Size + 4 <= kColorTextLimit && (last == std::string_view::npos || text[last] != ';')) {
         const std::string dressed = " " + std::string(text) + "\t;\n";
         FuzzCheck(SameColour(ReadColorText(dressed), reading), "spaces around the text and a closing ; change nothing");
     }

@@ -133,6 +133,10 @@ void CALLBACK JudgeOpenMenu(HWND, UINT, UINT_PTR, DWORD) {
 TEST_F(ReferenceImageTest, TheRecentColorsMenuWithItsNewestSwatchHighlighted) {
     auto form = ShowPicker();
     for (std::uint32_t color : {0x202020u, 0x0D77E6u, 0xFFFFFFu}) form->RecentColors.Add(color);
+    // Paste Color is greyed while the clipboard holds no text: the picture is taken with none.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
     g_menuJudgement = MenuJudgement{};
     // Its underlined letter opens the submenu with its first item highlighted.
     PostMessageW(form->Handle(), WM_CHAR, 'r', 0);
