@@ -177,7 +177,6 @@ private:
     // tcr-reading.ini: how colours are read, read at creation, written at close.
     void ReadReadingSettings();
     void WriteReadingSettings();
-    void SetColorReading(TColorReading Reading);
     // Looks for every monitor's profile again; in the sRGB reading a profile that cannot be used
     // is told.
     void RefreshDisplayProfiles();

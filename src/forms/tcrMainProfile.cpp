@@ -4,7 +4,6 @@
 // tcr-reading.ini beside tcr.ini, where the choice is kept between sessions.
 #include "core/ColorCode.h"
 #include "forms/tcrMain.h"
-#include "ui/AccessibleTree.h"
 #include "ui/Application.h"
 
 namespace {
@@ -81,11 +80,6 @@ std::string TMainForm::ShownColorText(TCssFormat Format) const {
     return CssColorText(m_codesColor, Format);
 }
 
-void TMainForm::SetColorReading(TColorReading Reading) {
-    ColorReading = Reading;
-    for (TCodeRow& row : CodeRows) NotifyAccessible(row.Field, EVENT_OBJECT_DESCRIPTIONCHANGE);
-}
-
 std::string TMainForm::CodesDescription() const {
     if (!m_codesShown || !m_picked || !m_picked->Conversion) return {};
     return "sRGB, read through the display profile " + m_picked->Conversion->Description();
@@ -109,9 +103,10 @@ TMenuCommand TMainForm::ReadColorsMenu() {
     }
     const bool throughProfile = ChangesColors(named) && ColorReading == TColorReading::SrgbThroughProfile;
 
-    TMenuCommand stored{"As &Stored on the Screen", [this] { SetColorReading(TColorReading::Stored); }};
+    // A choice holds from the next pick on: the colour shown keeps the codes it was read with.
+    TMenuCommand stored{"As &Stored on the Screen", [this] { ColorReading = TColorReading::Stored; }};
     stored.Check = throughProfile ? TMenuCheck::None : TMenuCheck::RadioChecked;
-    TMenuCommand srgb{kThroughProfileCaption, [this] { SetColorReading(TColorReading::SrgbThroughProfile); }};
+    TMenuCommand srgb{kThroughProfileCaption, [this] { ColorReading = TColorReading::SrgbThroughProfile; }};
     srgb.Check = throughProfile ? TMenuCheck::RadioChecked : TMenuCheck::None;
     if (ChangesColors(named)) {
         srgb.Caption += ": " + MenuLiteral(named->Conversion->Description());
@@ -137,7 +132,6 @@ TMenuCommand TMainForm::ReadColorsMenu() {
 
 void TMainForm::ReadReadingSettings() {
     m_readingFile.emplace(ReadingPath());
-    ColorReading = TColorReading::Stored;
     // A damaged file throws, and the stored reading stands.
     ColorReading = m_readingFile->Read();
 }
