@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,19 @@ int main(int argc, char** argv) {
                         {"new colour, zoom 1", {}, {}, 1.2},
                         {"new colour, zoom 20", {}, {}, 1.2}};
     std::vector<double> tenEdits;
+    // The new-colour step at zoom 1 once more in the sRGB reading, through a profile that changes
+    // every colour (Debian's colord-data; without it the figure is left out).
+    std::vector<double> srgbSteps;
+    const HMONITOR monitor = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    form->DisplayProfiles = TDisplayProfiles(
+        TMonitorSource{[&] {
+                           return std::vector<std::pair<HMONITOR, TScreenRect>>{{monitor, {0, 0, width, height}}};
+                       },
+                       [](HMONITOR) -> std::optional<std::wstring> {
+                           return L"Z:\\usr\\share\\color\\icc\\colord\\SwappedRedAndGreen.icc";
+                       },
+                       [](HMONITOR) { return false; }});
+    const bool srgbReading = form->DisplayProfiles.Refresh().empty() && form->DisplayProfiles.Monitors()[0].Conversion;
     // The same-colour step at zoom 1 once more with the 5 x 5 average, in the same rounds.
     std::vector<double> fiveByFiveSteps;
     // Rounds alternate the floors with ours, so a drift of the machine falls on both.
@@ -233,6 +247,11 @@ int main(int argc, char** argv) {
         form->SampleSize = TSampleSize::Average5;
         fiveByFiveSteps.push_back(MicrosecondsPerStep(count, ours(1, false)));
         form->SampleSize = TSampleSize::Pixel;
+        if (srgbReading) {
+            form->ColorReading = TReadingMode::SrgbThroughProfile;
+            srgbSteps.push_back(MicrosecondsPerStep(count / 10, ours(1, true)));
+            form->ColorReading = TReadingMode::Stored;
+        }
         tenEdits.push_back(MicrosecondsPerStep(count / 10, [&](int i) {
             floor.SetTexts(RGB(i & 0xFF, (i >> 8) & 0xFF, 77));
             Flush();
@@ -275,6 +294,19 @@ int main(int argc, char** argv) {
                 readColors);
     std::printf("  5 x 5 step, same colour, zoom 1      %9.1f   %.3f of the 1-pixel step (goal 1.3)\n",
                 Median(fiveByFiveSteps), Median(fiveByFiveSteps) / sameStep);
+    if (srgbReading) {
+        // The conversion alone: one colour through the colour engine's transform.
+        const TProfileConversion& conversion = *form->DisplayProfiles.Monitors()[0].Conversion;
+        std::uint32_t converted = 0;
+        const double oneConversion = MicrosecondsPerStep(count * 10, [&](int i) {
+            converted ^= conversion.ToSrgb(static_cast<std::uint32_t>(i) * 2654435761u & 0xFFFFFF);
+        });
+        std::printf("  sRGB reading, conversion alone %.3f (checksum %08x)\n", oneConversion, converted);
+        std::printf("  sRGB reading, new colour, zoom 1    %9.1f   %.3f of the stored reading's step (goal 1.1)\n",
+                    Median(srgbSteps), Median(srgbSteps) / Median(figures[2].Ours));
+    } else {
+        std::printf("  sRGB reading: no colord-data profile to read through, not measured\n");
+    }
     std::printf("  zoom 1, 100,000-token template      %9.1f   (%zu characters composed)\n", withTemplate,
                 form->AutoCopyText.size());
 

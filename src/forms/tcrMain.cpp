@@ -28,6 +28,7 @@ void TMainForm::FormCreate(TObject*) {
     SetTimer(Handle(), kTrayIconTimerId, 0, nullptr);
     RunStep([] { ReadOptions(); });
     RunStep([this] { ReadRecentSettings(); });
+    RunStep([this] { ReadReadingSettings(); });
     udZoom.SetPosition(static_cast<std::int16_t>(Options.Zoom));
     CopyTarget = FormatNamed(Options.LastFormat);
     RunStep([this] { RegisterHotKeys(); });
@@ -51,6 +52,7 @@ void TMainForm::FormClose(TObject*, TCloseAction&) {
     // A failed write is reported, and the program still ends.
     RunStep([] { WriteOptions(); });
     RunStep([this] { WriteRecentSettings(); });
+    RunStep([this] { WriteReadingSettings(); });
     RunStep([this] { UnregisterHotKeys(); });
     ColorList.clear();
 }

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "core/CodeFormat.h"
+#include "core/ColorReading.h"
 #include "core/CssColorText.h"
 #include "core/RecentColors.h"
 #include "forms/tcrModel.h"
+#include "sys/DisplayProfiles.h"
+#include "sys/ReadingFile.h"
 #include "sys/RecentFile.h"
 #include "sys/ScreenImage.h"
 #include "sys/SysHotKey.h"
@@ -75,6 +78,10 @@ public:
     TRecentColors RecentColors;
     // How many pixels the capture step reads for the codes and the swatch.
     TSampleSize SampleSize = TSampleSize::Pixel;
+    // How the codes read a picked colour; kept in tcr-reading.ini between sessions.
+    TReadingMode ColorReading = TReadingMode::Stored;
+    // Each monitor's colour profile, looked for again at each Start and when the command menu opens.
+    TDisplayProfiles DisplayProfiles;
 
     TCodeRow& CodeRow(TCodeFormat format) { return CodeRows[FormatIndex(format)]; }
 
@@ -122,6 +129,9 @@ public:
     // Reads the clipboard's text as a colour and shows it as choosing a named colour does; a text
     // that is no colour gives its message and changes nothing.
     void PasteColor();
+    // The shown colour as Copy As gives it: a colour picked outside sRGB has its unclipped
+    // lab() and oklch().
+    std::string ShownColorText(TCssFormat Format) const;
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -135,11 +145,19 @@ private:
     static constexpr UINT_PTR kTrayIconTimerId = 0x5449;
 
     // What the codes showed when the pick began, shown again when Escape ends it.
+    // A colour picked from the screen: its stored value and the conversion that read it, none in
+    // the stored reading.
+    struct TPickedColor {
+        std::uint32_t Stored;
+        std::shared_ptr<const TProfileConversion> Conversion;
+    };
     struct ShownBeforeStart {
         bool CodesShown;
         std::uint32_t CodesColor;
         TColor Swatch;
         std::string AutoCopyText;
+        std::optional<std::uint32_t> SwatchStandsFor;
+        std::optional<TPickedColor> Picked;
     };
 
     static std::array<TCodeRow, kCodeFormatCount> MakeCodeRows(TComponent* owner);
@@ -162,9 +180,31 @@ private:
     // Ctrl+V anywhere in the picker but the zoom field pastes a colour; true when it did (Key is
     // then 0).
     bool PasteKeyDown(WORD& Key, TShiftState Shift);
+    TMenuCommand ReadColorsMenu();
     // tcr-recent.ini: the recent colours and the sample size, read at creation, written at close.
     void ReadRecentSettings();
     void WriteRecentSettings();
+    // tcr-reading.ini: how colours are read, read at creation, written at close.
+    void ReadReadingSettings();
+    void WriteReadingSettings();
+    // Looks for every monitor's profile again; in the sRGB reading a profile that cannot be used
+    // is told.
+    void RefreshDisplayProfiles();
+    // The conversion the sRGB reading uses at a screen point; none in the stored reading and
+    // where the monitor's profile changes nothing.
+    std::shared_ptr<const TProfileConversion> ConversionAt(TScreenPoint At);
+    // The colour the codes show for a pixel picked from the screen: its stored value, or in the
+    // sRGB reading the colour it shows through its monitor's profile. Every pick comes through
+    // here, so every route from the codes follows.
+    std::uint32_t ReadPickedColor(std::uint32_t Stored, TScreenPoint At);
+    // Paints the swatch for a colour given in sRGB (a named or recent colour).
+    void ShowGivenSwatch(std::uint32_t Color);
+    TScreenPoint SwatchPoint() const;
+    // The shown colour as its profile gives it, when it was picked outside sRGB.
+    std::optional<TUnclippedColor> ShownUnclipped() const;
+    // What a screen reader hears of the code fields besides their values.
+    std::string CodesDescription() const;
+    void SetUpReadingDescriptions();
     // Whether a pick is under way. Every way into and out of a pick goes through EnterPickingMode
     // and LeavePickingMode; the window's state, Start/Stop's caption and its click action follow
     // from this, never the other way round.
@@ -211,5 +251,13 @@ private:
     TSysHotKey m_copyKey;
     // Made when the file is first read; none when even its path could not be had.
     std::optional<TRecentFile> m_recentFile;
+    std::optional<TReadingFile> m_readingFile;
+    bool m_profilesFound = false;
+    // The shown colour when it was picked from the screen; none for a colour given in sRGB.
+    std::optional<TPickedColor> m_picked;
+    // The colour the swatch stands for when it is painted with another value (the sRGB reading).
+    std::optional<std::uint32_t> m_swatchStandsFor;
+    // Where the last capture step read, whose monitor the magnifier's image came from.
+    TScreenPoint m_capturePoint{0, 0};
     std::vector<std::string> ColorList;
 };

@@ -7,6 +7,7 @@
 void TMainForm::SetUpAccessibility() {
     // A field is named after its code button, the zoom and the colour list after their labels.
     for (TCodeRow& row : CodeRows) row.Field.SetAccessibleName(row.Button.Caption());
+    SetUpReadingDescriptions();
     edtZoom.SetAccessibleName(lblZoom.Caption());
     udZoom.SetAccessibleName(lblZoom.Caption());
     cboList.SetAccessibleName(lblColorName.Caption());
@@ -15,7 +16,7 @@ void TMainForm::SetUpAccessibility() {
     lblBox.SetAccessibleName("Color");
     lblBox.SetAccessibleValue([this] {
         TColorCode code;
-        GetColorCode(lblBox.Color(), code);
+        GetColorCode(m_swatchStandsFor.value_or(lblBox.Color()), code);
         return code.HTML;
     });
     imgZoom.SetAccessibleRole(TAccessibleRole::Graphic);

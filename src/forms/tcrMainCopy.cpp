@@ -62,7 +62,7 @@ void TMainForm::cboListClick(TObject*) {
 }
 
 void TMainForm::ShowChosenColor(std::uint32_t Color) {
-    lblBox.SetColor(Color);
+    ShowGivenSwatch(Color);
     ClearCodes();
     ShowColor(Color);
     RememberShownColor();

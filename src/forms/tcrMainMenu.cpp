@@ -47,6 +47,7 @@ TPopupMenu TMainForm::CommandMenu() {
         std::move(contrast),
         RecentColorsMenu(),
         SampleSizeMenu(),
+        ReadColorsMenu(),
         std::move(save),
         {"&" + btnOpt.Caption(), [this] { btnOpt.Click(); }},
         {"&" + btnAbout.Caption(), [this] { btnAbout.Click(); }},
@@ -75,10 +76,7 @@ void TMainForm::FormContextMenu(POINT ScreenPoint) {
     CommandMenu().Popup(ScreenPoint, Handle());
 }
 
-void TMainForm::CopyAs(TCssFormat Format) {
-    // As Copy does, the fields' state decides: empty fields copy an empty text.
-    PutTextOnClipboard(m_codesShown ? CssColorText(m_codesColor, Format) : std::string(), Application.Handle());
-}
+void TMainForm::CopyAs(TCssFormat Format) { PutTextOnClipboard(ShownColorText(Format), Application.Handle()); }
 
 void TMainForm::CopyContrast() {
     if (RecentColors.Count() < 2) return;

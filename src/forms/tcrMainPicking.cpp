@@ -21,6 +21,8 @@ void TMainForm::btnStartStopClick(TObject*) {
 }
 
 void TMainForm::EnterPickingMode() {
+    // A profile changed in the system's settings is read through from this pick on.
+    if (ColorReading == TReadingMode::SrgbThroughProfile) RefreshDisplayProfiles();
     // The still image of the whole desktop that the maximized window will cover, taken first: when
     // it cannot be taken, the error is shown and the window stays as it is.
     std::vector<TScreenRect> monitors = Screen.MonitorRects();
@@ -32,7 +34,8 @@ void TMainForm::EnterPickingMode() {
     pnlForm.SetPixelPosition(panel.X, panel.Y);
     SetWindowState(TWindowState::wsMaximized);
     ShowPickState();
-    m_shownBeforeStart = ShownBeforeStart{m_codesShown, m_codesColor, lblBox.Color(), AutoCopyText};
+    m_shownBeforeStart =
+        ShownBeforeStart{m_codesShown, m_codesColor, lblBox.Color(), AutoCopyText, m_swatchStandsFor, m_picked};
     m_pointerCheck.Start(Handle());
     // A pointer resting over the surface gets its capture step now rather than from the move the
     // system reports once the window has come under it: the fields are drawn once, with codes,
@@ -55,8 +58,10 @@ void TMainForm::CancelPicking() {
     if (!Picking()) return;
     LeavePickingMode();
     lblBox.SetColor(m_shownBeforeStart.Swatch);
+    m_swatchStandsFor = m_shownBeforeStart.SwatchStandsFor;
     if (m_shownBeforeStart.CodesShown) ShowColor(m_shownBeforeStart.CodesColor);
     else ClearCodes();
+    m_picked = m_shownBeforeStart.Picked;
     AutoCopyText = m_shownBeforeStart.AutoCopyText;
     AnnounceColor();
 }
@@ -96,9 +101,12 @@ void TMainForm::FormMouseMove(TObject*, TShiftState, int X, int Y) {
     m_pointerCheck.Moved(screen);
     int c = 50 / Options.Zoom;
     m_screenImage.StretchSquare(at, c, imgZoom.Canvas(), kMagnifierSize, kMagnifierSize);
-    std::uint32_t color = m_screenImage.SampleColor(at, SampleSize);
-    bool newColor = lblBox.Color() != (color & 0xFFFFFF);
-    lblBox.SetColor(color & 0xFFFFFF);
+    m_capturePoint = at;
+    // An average is taken over the stored values, then read as one colour.
+    std::uint32_t stored = m_screenImage.SampleColor(at, SampleSize);
+    std::uint32_t color = ReadPickedColor(stored, at);
+    bool newColor = lblBox.Color() != (stored & 0xFFFFFF);
+    lblBox.SetColor(stored & 0xFFFFFF);
     // The magnifier and a swatch of a new colour are drawn at once rather than left to a paint
     // message, which costs more than the drawing itself.
     pnlClient.PaintNow(imgZoom.BoundsRect(), false);
@@ -171,8 +179,9 @@ void TMainForm::imgZoomMouseMove(TObject*, TShiftState, int X, int Y) {
 
 void TMainForm::imgZoomClick(TObject*) {
     COLORREF pixel = GetPixel(imgZoom.Canvas(), m_zoomPoint.x, m_zoomPoint.y);
-    std::uint32_t color = pixel == CLR_INVALID ? 0xFFFFFFFF : pixel;
-    lblBox.SetColor(color & 0xFFFFFF);
+    std::uint32_t stored = pixel == CLR_INVALID ? 0xFFFFFFFF : pixel;
+    std::uint32_t color = ReadPickedColor(stored, m_capturePoint);
+    lblBox.SetColor(stored & 0xFFFFFF);
     ShowColor(color);
     RememberShownColor();
     AnnounceColor();
@@ -191,4 +200,5 @@ void TMainForm::ShowColor(std::uint32_t Color) {
 void TMainForm::ClearCodes() {
     for (TCodeRow& row : CodeRows) row.Field.SetText("");
     m_codesShown = false;
+    m_picked.reset();
 }

@@ -115,8 +115,17 @@ HRESULT TAccessibleField::get_accChild(VARIANT child, IDispatch** object) {
 }
 
 HRESULT TAccessibleField::get_accDescription(VARIANT child, BSTR* description) {
-    return Guarded(
-        [&] { return m_standard ? m_standard->get_accDescription(child, description) : CO_E_OBJNOTCONNECTED; });
+    return Guarded([&] {
+        if (!m_standard) return CO_E_OBJNOTCONNECTED;
+        LONG id = 0;
+        // A description the form gives (what the codes mean) comes before the system's.
+        if (SUCCEEDED(ChildIdOf(child, id)) && id == CHILDID_SELF) {
+            const TWinControl* control = TWinControl::FromHandle(m_window);
+            std::string own = control ? control->AccessibleDescription() : std::string();
+            if (!own.empty()) return ReturnText(own, description);
+        }
+        return m_standard->get_accDescription(child, description);
+    });
 }
 
 HRESULT TAccessibleField::get_accState(VARIANT child, VARIANT* state) {

@@ -105,7 +105,7 @@ HRESULT TAccessibleWindow::get_accDescription(VARIANT child, BSTR* description) 
         TTarget target;
         if (HRESULT result = Find(child, target); FAILED(result)) return result;
         if (target.Object) return target.Object->get_accDescription(SelfChild(), description);
-        return ReturnText({}, description);
+        return ReturnText(target.Control->AccessibleDescription(), description);
     });
 }
 

@@ -119,13 +119,17 @@ public:
 
     // What a screen reader is told. The role is that of the control's kind unless the form sets
     // another; the name is the caption, else the name the form gives, else the hint; the value
-    // comes from the form where the control has one.
+    // and the description come from the form where the control has one.
     void SetAccessibleRole(TAccessibleRole role) { m_accessibleRole = role; }
     void SetAccessibleName(std::string name) { m_accessibleName = std::move(name); }
     void SetAccessibleValue(std::function<std::string()> value) { m_accessibleValue = std::move(value); }
+    void SetAccessibleDescription(std::function<std::string()> description) {
+        m_accessibleDescription = std::move(description);
+    }
     TAccessibleRole AccessibleRole() const;
     virtual std::string AccessibleName() const;
     virtual std::string AccessibleValue() const;
+    std::string AccessibleDescription() const;
     // STATE_SYSTEM_* flags: unavailable, invisible, focused, read-only, and what a kind adds.
     virtual DWORD AccessibleState() const;
     // What the default action is called, or nullptr when there is none; it does what a click does.
@@ -148,6 +152,7 @@ private:
     TAccessibleRole m_accessibleRole = TAccessibleRole::Automatic;
     std::string m_accessibleName;
     std::function<std::string()> m_accessibleValue;
+    std::function<std::string()> m_accessibleDescription;
 };
 
 TShiftState ShiftStateFromKeys(WPARAM mouseKeys);

@@ -12,6 +12,10 @@ std::string TControl::AccessibleName() const { return m_accessibleName.empty() ?
 
 std::string TControl::AccessibleValue() const { return m_accessibleValue ? m_accessibleValue() : std::string(); }
 
+std::string TControl::AccessibleDescription() const {
+    return m_accessibleDescription ? m_accessibleDescription() : std::string();
+}
+
 DWORD TControl::AccessibleState() const {
     DWORD state = 0;
     if (IsWindowed()) {

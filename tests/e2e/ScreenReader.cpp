@@ -105,6 +105,12 @@ std::string AccessibleElement::Value() const {
     return TakeText(text);
 }
 
+std::string AccessibleElement::Description() const {
+    BSTR text = nullptr;
+    if (m_object) m_object->get_accDescription(ChildVariant(), &text);
+    return TakeText(text);
+}
+
 std::string AccessibleElement::DefaultAction() const {
     BSTR text = nullptr;
     if (m_object) m_object->get_accDefaultAction(ChildVariant(), &text);

@@ -49,6 +49,7 @@ public:
 
     std::string Name() const;
     std::string Value() const;
+    std::string Description() const;
     LONG Role() const;
     LONG State() const;
     std::string DefaultAction() const;
