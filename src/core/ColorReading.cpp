@@ -1,5 +1,7 @@
 #include "core/ColorReading.h"
 
+#include "core/IniLine.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -10,41 +12,19 @@ constexpr std::string_view kColorsName = "Colors";
 constexpr std::string_view kStoredValue = "Stored";
 constexpr std::string_view kSrgbValue = "sRGB";
 
-std::string_view Trimmed(std::string_view Text) {
-    const std::size_t first = Text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return Text.substr(first, Text.find_last_not_of(" \t") - first + 1);
-}
-
-bool SameName(std::string_view Left, std::string_view Right) {
-    const auto lower = [](char Letter) { return Letter >= 'A' && Letter <= 'Z' ? char(Letter - 'A' + 'a') : Letter; };
-    return Left.size() == Right.size() &&
-           std::equal(Left.begin(), Left.end(), Right.begin(), [&](char A, char B) { return lower(A) == lower(B); });
-}
-
 // Reads the lines one by one; the first damage found ends the reading.
 class TReadingReader {
 public:
     // What is wrong with a line, or nothing.
     std::optional<std::string> ReadLine(std::string_view Line) {
-        for (char letter : Line) {
-            const auto code = static_cast<unsigned char>(letter);
-            if ((code < 0x20 && letter != '\t') || code == 0x7F) return "holds a control character";
-        }
-        const std::string_view text = Trimmed(Line);
-        if (text.empty() || text[0] == ';' || text[0] == '#') return std::nullopt;
-        if (text[0] == '[') {
-            if (text.back() != ']') return "has a section name without its closing \"]\"";
-            m_inSection = SameName(Trimmed(text.substr(1, text.size() - 2)), kSection);
+        TIniLine line;
+        if (std::optional<std::string> problem = ReadIniLine(Line, line)) return problem;
+        if (line.Kind == TIniLine::TKind::Section) m_inSection = SameIniName(line.Section, kSection);
+        if (line.Kind != TIniLine::TKind::Entry || !m_inSection || !SameIniName(line.Name, kColorsName))
             return std::nullopt;
-        }
-        const std::size_t equals = text.find('=');
-        if (equals == std::string_view::npos) return "is not a [section], a comment or Name=Value";
-        if (!m_inSection || !SameName(Trimmed(text.substr(0, equals)), kColorsName)) return std::nullopt;
         if (m_reading) return "gives Colors a second time";
-        const std::string_view value = Trimmed(text.substr(equals + 1));
-        if (SameName(value, kStoredValue)) m_reading = TReadingMode::Stored;
-        else if (SameName(value, kSrgbValue)) m_reading = TReadingMode::SrgbThroughProfile;
+        if (SameIniName(line.Value, kStoredValue)) m_reading = TReadingMode::Stored;
+        else if (SameIniName(line.Value, kSrgbValue)) m_reading = TReadingMode::SrgbThroughProfile;
         else return "has a Colors other than Stored or sRGB";
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "core/RecentText.h"
 
 #include "core/HexColor.h"
+#include "core/IniLine.h"
 
 #include <algorithm>
 #include <array>
@@ -18,21 +19,9 @@ struct TDamage {
     std::string Problem;
 };
 
-std::string_view Trimmed(std::string_view Text) {
-    const std::size_t first = Text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return Text.substr(first, Text.find_last_not_of(" \t") - first + 1);
-}
-
-bool SameName(std::string_view Left, std::string_view Right) {
-    const auto lower = [](char Letter) { return Letter >= 'A' && Letter <= 'Z' ? char(Letter - 'A' + 'a') : Letter; };
-    return Left.size() == Right.size() &&
-           std::equal(Left.begin(), Left.end(), Right.begin(), [&](char A, char B) { return lower(A) == lower(B); });
-}
-
 // The N of "ColorN" for N from 1 to kRecentColorsKept written without leading zeros, else 0.
 std::size_t ColorNumber(std::string_view Name) {
-    if (Name.size() <= kColorPrefix.size() || !SameName(Name.substr(0, kColorPrefix.size()), kColorPrefix)) return 0;
+    if (Name.size() <= kColorPrefix.size() || !SameIniName(Name.substr(0, kColorPrefix.size()), kColorPrefix)) return 0;
     const std::string_view digits = Name.substr(kColorPrefix.size());
     if (digits.size() > 2 || digits[0] == '0') return 0;
     std::size_t number = 0;
@@ -82,22 +71,12 @@ public:
 
 private:
     std::optional<std::string> ReadLine(std::string_view Line) {
-        for (char letter : Line) {
-            const auto code = static_cast<unsigned char>(letter);
-            if ((code < 0x20 && letter != '\t') || code == 0x7F) return "holds a control character";
-        }
-        const std::string_view text = Trimmed(Line);
-        if (text.empty() || text[0] == ';' || text[0] == '#') return std::nullopt;
-        if (text[0] == '[') {
-            if (text.back() != ']') return "has a section name without its closing \"]\"";
-            m_inSection = SameName(Trimmed(text.substr(1, text.size() - 2)), kSection);
-            return std::nullopt;
-        }
-        const std::size_t equals = text.find('=');
-        if (equals == std::string_view::npos) return "is not a [section], a comment or Name=Value";
-        if (!m_inSection) return std::nullopt;
-        const std::string_view name = Trimmed(text.substr(0, equals)), value = Trimmed(text.substr(equals + 1));
-        if (SameName(name, kSampleSizeName)) {
+        TIniLine line;
+        if (std::optional<std::string> problem = ReadIniLine(Line, line)) return problem;
+        if (line.Kind == TIniLine::TKind::Section) m_inSection = SameIniName(line.Section, kSection);
+        if (line.Kind != TIniLine::TKind::Entry || !m_inSection) return std::nullopt;
+        const std::string_view name = line.Name, value = line.Value;
+        if (SameIniName(name, kSampleSizeName)) {
             if (m_sampleSize) return "gives SampleSize a second time";
             m_sampleSize = SampleSizeFromText(value);
             if (!m_sampleSize) return "has a SampleSize other than 1, 3 or 5";
